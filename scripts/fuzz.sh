@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and sanitizers into build/fuzz and runs each for the
+# given number of seconds (default 60) on its seed corpus. Any crash or sanitizer report fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+[ "$seconds" -gt 0 ] || exit 0
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DLUMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/fuzz -j "$(nproc)" --target fuzz_targets
+for target in build/fuzz/bin/fuzz_*; do
+  name=$(basename "$target")
+  corpus="build/fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  cp -n fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
+  echo "fuzzing $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=0 "$corpus" 2>build/fuzz/"$name".log ||
+    { tail -n 60 build/fuzz/"$name".log; echo "$name failed"; exit 1; }
+done
+echo "fuzzing passed"

@@ -1,0 +1,16 @@
+// A message sink for tests: keeps every popup text in order.
+#pragma once
+
+#include <QStringList>
+
+#include "player/dialogs/MessageSink.h"
+
+namespace lumora::test {
+
+class RecordingMessages : public MessageSink {
+public:
+    void ShowMessagePopup(const QString& text, bool /*wait*/) override { texts.append(text); }
+    QStringList texts;
+};
+
+}  // namespace lumora::test
