@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/system/DiscPaths.h"
+
 namespace lumora {
 
 void SubtitleTable::ResetCues() {
@@ -16,6 +18,20 @@ bool SubtitleTable::Append(SubtitleCue cue) {
     Slots.push_back(std::move(cue));
     Count = static_cast<int>(Slots.size()) - 1;
     return true;
+}
+
+QString DiscFilePath(const DiscDescription& disc, const QString& directory, const QString& name) {
+    const QString file = ToSlashes(name);
+    QString path;
+    if (!directory.isEmpty())
+        path = directory + file;
+    else if (IsDrivePath(file))
+        path = MapDrivePath(file, VolumeRootOf(disc.DescriptionFolder));
+    else if (IsAbsolutePath(file))
+        path = file;
+    else
+        path = disc.DescriptionFolder + file;
+    return FindExistingPath(path);
 }
 
 // Rebuilt in place: the model is several megabytes, too large for a temporary on the stack.

@@ -161,6 +161,11 @@ struct DiscDescription {
     Numbered<NavPage, kMaxPages> Pages;
 };
 
+// The path of a file of the disc: its section's folder (already resolved) joined with its name,
+// found whatever its letter case. Where the description gives no folder, a relative name lies
+// beside the description, never in the player's current folder.
+QString DiscFilePath(const DiscDescription& disc, const QString& directory, const QString& name);
+
 // Sets every field to its default; the model is large, so keep it on the heap.
 void ClearDiscDescription(DiscDescription& disc);
 
