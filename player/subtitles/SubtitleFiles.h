@@ -11,11 +11,11 @@ namespace lumora {
 
 enum SubtitleFormatNumber {
     kFormatUnknown = -1,
-    kFormatNative = 0,     // {start}{end}text, frames
-    kFormatSubViewer1 = 1, // [hh:mm:ss], seconds, no end
-    kFormatSubRip = 2,     // milliseconds
-    kFormatSubViewer2 = 3, // milliseconds
-    kFormatTmPlayer = 4,   // hh:mm:ss:text, seconds, no end
+    kFormatNative = 0,      // {start}{end}text, frames
+    kFormatSubViewer1 = 1,  // [hh:mm:ss], seconds, no end
+    kFormatSubRip = 2,      // milliseconds
+    kFormatSubViewer2 = 3,  // milliseconds
+    kFormatTmPlayer = 4,    // hh:mm:ss:text, seconds, no end
 };
 
 // The format a file's first line shows, or kFormatUnknown.

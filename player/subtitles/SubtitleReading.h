@@ -1,0 +1,75 @@
+// The two halves every subtitle parser shares: a reader that hands out a file's lines and counts
+// each line handed out (the counter a failure reports), and a collector that keeps the cues read,
+// their largest number of lines, and stops taking cues at the table's capacity.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+#include "player/subtitles/SubtitleFormats.h"
+#include "player/subtitles/SubtitleNumbers.h"
+
+namespace lumora {
+
+class SubtitleLineReader {
+  public:
+    explicit SubtitleLineReader(const QStringList& lines) : lines_(lines) {}
+
+    // The next line, or nullopt at the end of the file.
+    std::optional<QString> Read() {
+        if (next_ >= lines_.size()) return std::nullopt;
+        return lines_[next_++];
+    }
+
+    // The next line where an entry may begin, or nullopt at the end of the file. A file may end
+    // with blank lines; they are not read as an entry.
+    std::optional<QString> ReadEntryStart() { return OnlyBlankLinesLeft() ? std::nullopt : Read(); }
+
+    // The number of lines read so far.
+    int Counter() const { return SaturateToInt(next_); }
+
+  private:
+    bool OnlyBlankLinesLeft() const {
+        for (qsizetype i = next_; i < lines_.size(); ++i)
+            for (QChar c : lines_[i])
+                if (!c.isSpace()) return false;
+        return true;
+    }
+
+    const QStringList& lines_;
+    qsizetype next_ = 0;
+};
+
+class CueCollector {
+  public:
+    explicit CueCollector(int capacity) : capacity_(capacity) {}
+
+    bool Full() const { return static_cast<qsizetype>(parse_.Cues.size()) >= capacity_; }
+
+    // lineCount: the number of lines the subtitle shows.
+    void Add(int start, int end, QString text, int lineCount) {
+        if (Full()) return;
+        parse_.MostLines = std::max(parse_.MostLines, lineCount);
+        parse_.Cues.push_back(SubtitleCue{start, end, std::move(text)});
+    }
+
+    // A line count of 1 + the number of "|" in the text.
+    void Add(int start, int end, QString text) {
+        const int lineCount = SaturateToInt(text.count(u'|') + 1);
+        Add(start, end, std::move(text), lineCount);
+    }
+
+    SubtitleParse Done() { return std::move(parse_); }
+
+    SubtitleParse Fail(int line) {
+        parse_.ErrorLine = line;
+        return std::move(parse_);
+    }
+
+  private:
+    qsizetype capacity_;
+    SubtitleParse parse_;
+};
+
+}  // namespace lumora
