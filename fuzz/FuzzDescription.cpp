@@ -10,7 +10,7 @@
 namespace {
 
 class Silent : public lumora::MessageSink {
-public:
+  public:
     void ShowMessagePopup(const QString&, bool) override {}
 };
 

@@ -21,14 +21,14 @@ constexpr int kExitNoFile = 2;
 constexpr int kExitUsage = 64;
 
 class PrintedMessages : public lumora::MessageSink {
-public:
+  public:
     explicit PrintedMessages(FILE* out) : out_(out) {}
     void ShowMessagePopup(const QString& text, bool /*wait*/) override {
         std::fprintf(out_, "%s\n", text.toUtf8().constData());
         std::fflush(out_);
     }
 
-private:
+  private:
     FILE* out_;
 };
 

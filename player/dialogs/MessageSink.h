@@ -8,7 +8,7 @@
 namespace lumora {
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     virtual void ShowMessagePopup(const QString& text, bool wait) = 0;
 };

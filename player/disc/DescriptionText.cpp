@@ -38,7 +38,8 @@ std::optional<int> ParseDescriptionInt(const QString& text) {
 }
 
 std::optional<double> ParseDescriptionNumber(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^ *[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    static const QRegularExpression form(
+        QStringLiteral("^ *[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
     if (!form.match(text).hasMatch()) return std::nullopt;
     QString normal = text.trimmed();
     normal.replace(u',', u'.');

@@ -55,7 +55,7 @@ struct SpecialEntry {
 
 struct SubtitleCue {
     int Start = 0;
-    int End = 0;  // 0 = no end time
+    int End = 0;   // 0 = no end time
     QString Text;  // lines separated by "|"
 };
 
@@ -80,9 +80,9 @@ enum SubtitleStyle : unsigned { kStyleBold = 1, kStyleItalic = 2, kStyleUnderlin
 struct SubtitleDefaults {
     QString FontName;
     int Size = -1;
-    int Colour = -1;    // 0x00BBGGRR
-    int Position = -1;  // 0 above, otherwise below
-    unsigned Style = 0; // SubtitleStyle bits
+    int Colour = -1;     // 0x00BBGGRR
+    int Position = -1;   // 0 above, otherwise below
+    unsigned Style = 0;  // SubtitleStyle bits
 };
 
 struct NavSelection {

@@ -16,7 +16,8 @@ QJsonArray CdArray(const std::array<T, N>& perCd) {
 template <typename T, int N, typename F>
 QJsonObject NumberedObject(const Numbered<T, N>& table, int count, F toJson) {
     QJsonObject object;
-    for (int i = 1; i <= std::min(count, N); ++i) object.insert(QString::number(i), toJson(table[i]));
+    for (int i = 1; i <= std::min(count, N); ++i)
+        object.insert(QString::number(i), toJson(table[i]));
     return object;
 }
 
@@ -132,17 +133,16 @@ QJsonObject DiscDescriptionToJson(const DiscDescription& d) {
     json.insert("Chapters", NumberedObject(d.Chapters, d.ChapterCount, [](const ChapterEntry& c) {
                     return QJsonObject{{"StartFrame", c.StartFrame}, {"Title", c.Title}};
                 }));
-    json.insert("Languages",
-                NumberedObject(d.Languages, d.LanguageCount, [](const LanguageEntry& l) {
-                    return QJsonObject{{"ShortName", l.ShortName},
-                                       {"LongName", l.LongName},
-                                       {"Files", CdArray(l.Files)}};
-                }));
-    json.insert("Subtitles",
-                NumberedObject(d.Subtitles, d.SubtitleCount, [](const SubtitleEntry& s) {
-                    return QJsonObject{
-                        {"ShortName", s.ShortName}, {"LongName", s.LongName}, {"FileName", s.FileName}};
-                }));
+    json.insert(
+        "Languages", NumberedObject(d.Languages, d.LanguageCount, [](const LanguageEntry& l) {
+            return QJsonObject{
+                {"ShortName", l.ShortName}, {"LongName", l.LongName}, {"Files", CdArray(l.Files)}};
+        }));
+    json.insert(
+        "Subtitles", NumberedObject(d.Subtitles, d.SubtitleCount, [](const SubtitleEntry& s) {
+            return QJsonObject{
+                {"ShortName", s.ShortName}, {"LongName", s.LongName}, {"FileName", s.FileName}};
+        }));
     json.insert("Tables", NumberedObject(d.Tables, d.SubtitleCount, TableJson));
     json.insert("Specials", NumberedObject(d.Specials, d.SpecialCount, [](const SpecialEntry& s) {
                     return QJsonObject{{"FileName", s.FileName}, {"Title", s.Title}};

@@ -38,7 +38,18 @@ double ToNumber(const QString& text) {
 
 bool ToFlag(const QString& text) { return text == u"1"; }
 
-enum class Section { None, Main, Movie, Chapters, Languages, Subtitles, Specials, Menu, Page, Selection };
+enum class Section {
+    None,
+    Main,
+    Movie,
+    Chapters,
+    Languages,
+    Subtitles,
+    Specials,
+    Menu,
+    Page,
+    Selection
+};
 
 struct NamedSection {
     const char* header;
@@ -46,14 +57,17 @@ struct NamedSection {
 };
 
 constexpr std::array kNamedSections{
-    NamedSection{n::kMain, Section::Main},           NamedSection{n::kMenu, Section::Menu},
-    NamedSection{n::kMovie, Section::Movie},         NamedSection{n::kChapters, Section::Chapters},
-    NamedSection{n::kLanguages, Section::Languages}, NamedSection{n::kSubtitles, Section::Subtitles},
+    NamedSection{n::kMain, Section::Main},
+    NamedSection{n::kMenu, Section::Menu},
+    NamedSection{n::kMovie, Section::Movie},
+    NamedSection{n::kChapters, Section::Chapters},
+    NamedSection{n::kLanguages, Section::Languages},
+    NamedSection{n::kSubtitles, Section::Subtitles},
     NamedSection{n::kSpecials, Section::Specials},
 };
 
 class DescriptionReader {
-public:
+  public:
     DescriptionReader(DiscDescription& disc, const QString& folder, const DiscLoadHooks& hooks)
         : disc_(disc), hooks_(hooks), volumeRoot_(VolumeRootOf(folder)) {
         disc_.DescriptionFolder = folder;
@@ -90,7 +104,7 @@ public:
 
     int lineNumber() const { return lineNumber_; }
 
-private:
+  private:
     static std::optional<long long> JumpTargetOf(const QString& jump, int page) {
         const bool relative = jump.startsWith(u'+') || jump.startsWith(u'-');
         const std::optional<int> value = ParseDescriptionInt(relative ? jump.mid(1) : jump);
@@ -112,7 +126,8 @@ private:
             const QString number = NumberOfHeader(header, "PAGE");
             section_ = Section::Page;
             const int page = ToInt(number);
-            if (page > kMaxPages) Fail(QStringLiteral("Page number ") + number + QStringLiteral("|too large"));
+            if (page > kMaxPages)
+                Fail(QStringLiteral("Page number ") + number + QStringLiteral("|too large"));
             page_ = page;
             return;
         }
@@ -132,22 +147,38 @@ private:
     static QString NumberOfHeader(const QString& header, const char* kind) {
         const qsizetype eq = header.indexOf(u'=');
         if (eq < 0)
-            Fail(QStringLiteral("Missing \"=\" in|") + QLatin1String(kind) + QStringLiteral(" Section Header"));
+            Fail(QStringLiteral("Missing \"=\" in|") + QLatin1String(kind) +
+                 QStringLiteral(" Section Header"));
         return header.mid(eq + 1, header.size() - eq - 2);
     }
 
     void ReadEntry(const QString& key, const QString& value) {
         switch (section_) {
-            case Section::None: Fail(QStringLiteral("Statement without|Section Header"));
-            case Section::Main: return ReadMain(key, value);
-            case Section::Movie: return ReadMovie(key, value);
-            case Section::Chapters: disc_.HasChapters = true; return ReadChapter(key, value);
-            case Section::Languages: disc_.HasLanguages = true; return ReadLanguages(key, value);
-            case Section::Subtitles: disc_.HasSubtitles = true; return ReadSubtitles(key, value);
-            case Section::Specials: disc_.HasSpecials = true; return ReadSpecials(key, value);
-            case Section::Menu: disc_.HasMenu = true; return ReadMenu(key, value);
-            case Section::Page: return ReadPage(key, value);
-            case Section::Selection: return ReadSelection(key, value);
+            case Section::None:
+                Fail(QStringLiteral("Statement without|Section Header"));
+            case Section::Main:
+                return ReadMain(key, value);
+            case Section::Movie:
+                return ReadMovie(key, value);
+            case Section::Chapters:
+                disc_.HasChapters = true;
+                return ReadChapter(key, value);
+            case Section::Languages:
+                disc_.HasLanguages = true;
+                return ReadLanguages(key, value);
+            case Section::Subtitles:
+                disc_.HasSubtitles = true;
+                return ReadSubtitles(key, value);
+            case Section::Specials:
+                disc_.HasSpecials = true;
+                return ReadSpecials(key, value);
+            case Section::Menu:
+                disc_.HasMenu = true;
+                return ReadMenu(key, value);
+            case Section::Page:
+                return ReadPage(key, value);
+            case Section::Selection:
+                return ReadSelection(key, value);
         }
     }
 
@@ -169,8 +200,11 @@ private:
     }
 
     void ReadMovie(const QString& key, const QString& value) {
-        static const std::array<std::pair<const char*, int>, 5> kFiles{{
-            {n::kAviName, 1}, {n::kAvi2Name, 2}, {n::kAviName2, 2}, {n::kAvi3Name, 3}, {n::kAviName3, 3}}};
+        static const std::array<std::pair<const char*, int>, 5> kFiles{{{n::kAviName, 1},
+                                                                        {n::kAvi2Name, 2},
+                                                                        {n::kAviName2, 2},
+                                                                        {n::kAvi3Name, 3},
+                                                                        {n::kAviName3, 3}}};
         static const std::array<std::pair<const char*, int>, 3> kFrames{
             {{n::kCd1Frames, 1}, {n::kCd2Frames, 2}, {n::kCd3Frames, 3}}};
         if (key == n::kDirectory) {
@@ -283,8 +317,7 @@ private:
         } else if (key == n::kAudioName) {
             disc_.MenuAudio = ToSlashes(value);
         } else if (key == n::kSize) {
-            if (!value.contains(u','))
-                Fail(QStringLiteral("Missing \",\"|in SIZE statement"));
+            if (!value.contains(u',')) Fail(QStringLiteral("Missing \",\"|in SIZE statement"));
             const auto [width, height] = SplitAtFirst(value, u',');
             disc_.MenuWidth = ToInt(width);
             disc_.MenuHeight = ToInt(height);
@@ -447,7 +480,8 @@ bool IsExpectedDisc(const DiscDescription& disc, const QString& path, int cd) {
     const QString found = FindDescriptionFile(path);
     if (found.isEmpty()) return false;
     const std::optional<QStringList> lines = ReadTextFileLines(found);
-    if (!lines || lines->isEmpty() || CleanDescriptionLine(lines->front()) != QLatin1String(n::kIdLine))
+    if (!lines || lines->isEmpty() ||
+        CleanDescriptionLine(lines->front()) != QLatin1String(n::kIdLine))
         return false;
     bool inMain = false;
     int seen = 0;

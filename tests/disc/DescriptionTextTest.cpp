@@ -17,11 +17,22 @@ TEST(DescriptionText, Integers) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"0", 0},          {"42", 42},           {"-7", -7},          {"+7", 7},
-        {"  12", 12},      {"007", 7},           {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},        {"2147483648", std::nullopt},
-        {"99999999999999999999", std::nullopt},  {"", std::nullopt},  {"-", std::nullopt},
-        {"12 ", std::nullopt}, {"1.5", std::nullopt}, {"$10", std::nullopt}, {"x1", std::nullopt},
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"  12", 12},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"$10", std::nullopt},
+        {"x1", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseDescriptionInt(QString::fromLatin1(c.text)), c.value) << c.text;
@@ -33,9 +44,10 @@ TEST(DescriptionText, Numbers) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"12", 12.0},   {"12.5", 12.5},  {"12,5", 12.5},        {"-1", -1.0},
-        {"-0.25", -0.25}, {".5", 0.5},   {"3.", 3.0},           {"", std::nullopt},
-        {"1.2.3", std::nullopt},         {"1e3", std::nullopt}, {"nan", std::nullopt},
+        {"12", 12.0},          {"12.5", 12.5},        {"12,5", 12.5},
+        {"-1", -1.0},          {"-0.25", -0.25},      {".5", 0.5},
+        {"3.", 3.0},           {"", std::nullopt},    {"1.2.3", std::nullopt},
+        {"1e3", std::nullopt}, {"nan", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseDescriptionNumber(QString::fromLatin1(c.text)), c.value) << c.text;

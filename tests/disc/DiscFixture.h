@@ -12,7 +12,7 @@
 namespace lumora::test {
 
 class DiscFixture : public ::testing::Test {
-protected:
+  protected:
     // Writes LUMO.INI from the ID line and the given lines, then loads it.
     bool Load(const QStringList& lines, bool utf8 = false) {
         return LoadFile(QStringList{QStringLiteral("[Lumora Ini File]")} + lines, utf8);

@@ -12,24 +12,70 @@ using Reader = DiscFixture;
 TEST_F(Reader, ReadsEverySection) {
     tmp.write("en.srt", {"1", "00:00:01,000 --> 00:00:02,500", "Hello", ""});
     ASSERT_TRUE(Load({
-        "[Main]", "Title=The Demo", "ID=DEMO_1", "CDNumber=2", "Delay=3", "MenuAvailable=1",
-        "[Movie]", "Directory=MOVIE\\", "AVIName=cd1.avi", "AVINAME2=cd2.avi", "CD1Frames=500",
+        "[Main]",
+        "Title=The Demo",
+        "ID=DEMO_1",
+        "CDNumber=2",
+        "Delay=3",
+        "MenuAvailable=1",
+        "[Movie]",
+        "Directory=MOVIE\\",
+        "AVIName=cd1.avi",
+        "AVINAME2=cd2.avi",
+        "CD1Frames=500",
         "CD2Frames=400",
-        "[Chapters]", "1=0 Opening", "3=700 Third  part",
-        "[Languages]", "Directory=AUDIO", "MultipleAudioAVI=0", "Primary=ENG English",
-        "1=GER German", "File=ger1.mp3 ger2.mp3", "2=FRA French", "File=fra1.mp3",
-        "[Subtitles]", "Directory=.", "Format=2", "DialogString=-", "Lines=2",
-        "EstimateDisplayDuration=1", "MaxDisplayDuration=4", "1=ENG English", "Offset=5",
-        "Multiplier=99000", "File=en.srt",
-        "[Specials]", "CD=1", "2=trailer.avi The trailer",
-        "[Menu]", "Directory=MENU", "AVIName=menu.avi", "AudioName=menu.mp3", "Size=640,480",
-        "StartPage=1", "MenuPage=2", "ChaptersPage=3", "SpecialsPage=4",
-        "[Page=1]", "    BackgroundMode=1", "    VideoRange=0-99", "    VideoLoop=0",
-        "    JumpAtEnd=+1", "    SelectionAvailable=1", "    SelectionOrdering=2",
-        "    DefaultSelection=-1", "    ProhibitSelectionBefore=12.5",
-        "    ProhibitSelectionAfter=90,25", "    [Selection=2]", "        Area=10,20-110,60",
-        "        Action=7#1", "        Parameter=2#5",
-        "[Page=2]", "    BackgroundMode=2", "    PictureFile=main.jpg", "    PictureDuration=8",
+        "[Chapters]",
+        "1=0 Opening",
+        "3=700 Third  part",
+        "[Languages]",
+        "Directory=AUDIO",
+        "MultipleAudioAVI=0",
+        "Primary=ENG English",
+        "1=GER German",
+        "File=ger1.mp3 ger2.mp3",
+        "2=FRA French",
+        "File=fra1.mp3",
+        "[Subtitles]",
+        "Directory=.",
+        "Format=2",
+        "DialogString=-",
+        "Lines=2",
+        "EstimateDisplayDuration=1",
+        "MaxDisplayDuration=4",
+        "1=ENG English",
+        "Offset=5",
+        "Multiplier=99000",
+        "File=en.srt",
+        "[Specials]",
+        "CD=1",
+        "2=trailer.avi The trailer",
+        "[Menu]",
+        "Directory=MENU",
+        "AVIName=menu.avi",
+        "AudioName=menu.mp3",
+        "Size=640,480",
+        "StartPage=1",
+        "MenuPage=2",
+        "ChaptersPage=3",
+        "SpecialsPage=4",
+        "[Page=1]",
+        "    BackgroundMode=1",
+        "    VideoRange=0-99",
+        "    VideoLoop=0",
+        "    JumpAtEnd=+1",
+        "    SelectionAvailable=1",
+        "    SelectionOrdering=2",
+        "    DefaultSelection=-1",
+        "    ProhibitSelectionBefore=12.5",
+        "    ProhibitSelectionAfter=90,25",
+        "    [Selection=2]",
+        "        Area=10,20-110,60",
+        "        Action=7#1",
+        "        Parameter=2#5",
+        "[Page=2]",
+        "    BackgroundMode=2",
+        "    PictureFile=main.jpg",
+        "    PictureDuration=8",
         "    ActionAtEnd=2#",
     }));
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
@@ -137,12 +183,12 @@ TEST_F(Reader, DefaultsWithoutSections) {
 
 TEST_F(Reader, LineAndValueRules) {
     ASSERT_TRUE(Load({
-        "[main]",                          // headers in any case
-        "title= Leading blank;comment",    // a blank after "=" belongs to the value
-        "  id  =A=B",                      // key stripped, further "=" stay in the value
-        "[PAGES=3]",                       // any characters between "[PAGE" and "="
-        "VideoLoop=yes",                   // anything but "1" means no
-        "[page=4)", "VideoLoop=1",         // the last character is dropped whatever it is
+        "[main]",                        // headers in any case
+        "title= Leading blank;comment",  // a blank after "=" belongs to the value
+        "  id  =A=B",                    // key stripped, further "=" stay in the value
+        "[PAGES=3]",                     // any characters between "[PAGE" and "="
+        "VideoLoop=yes",                 // anything but "1" means no
+        "[page=4)", "VideoLoop=1",       // the last character is dropped whatever it is
     }));
     EXPECT_EQ(disc->Title, " Leading blank");
     EXPECT_EQ(disc->ID, "A=B");
@@ -157,9 +203,17 @@ TEST_F(Reader, LongValuesAreCutTo999Characters) {
 
 TEST_F(Reader, SplitsValuesAtTheFirstBlank) {
     ASSERT_TRUE(Load({
-        "[LANGUAGES]", "Primary=English", "1=GER German language", "File=a.mp3 b.mp3 c.mp3",
-        "2=Italian", "File=only.mp3", "3=FRA French", "File=x\\f1.mp3 y\\f2.mp3",
-        "[SPECIALS]", "1=noblank", "2=clip.avi  Two blanks",
+        "[LANGUAGES]",
+        "Primary=English",
+        "1=GER German language",
+        "File=a.mp3 b.mp3 c.mp3",
+        "2=Italian",
+        "File=only.mp3",
+        "3=FRA French",
+        "File=x\\f1.mp3 y\\f2.mp3",
+        "[SPECIALS]",
+        "1=noblank",
+        "2=clip.avi  Two blanks",
     }));
     EXPECT_EQ(disc->PrimaryShort, "");
     EXPECT_EQ(disc->PrimaryLong, "English");
@@ -178,13 +232,28 @@ TEST_F(Reader, SplitsValuesAtTheFirstBlank) {
 
 TEST_F(Reader, CopyFromCopiesThePageAsItStandsThen) {
     ASSERT_TRUE(Load({
-        "[PAGE=1]", "BackgroundMode=1", "VideoRange=10-20", "SelectionAvailable=1",
-        "[SELECTION=1]", "Area=1,2-3,4", "Action=1", "Parameter=2",
-        "[SELECTION=2]", "Area=5,6-7,8", "Action=2",
-        "[PAGE=2]", "VideoLoop=0", "CopyFrom=1",  // entries before COPYFROM are overwritten
-        "[PAGE=3]", "CopyFrom=1", "VideoRange=30-40",
-        "[SELECTION=2]", "CopyFrom=1", "Parameter=9",
-        "[PAGE=1]", "VideoRange=50-60",  // later entries of the source do not reach the copies
+        "[PAGE=1]",
+        "BackgroundMode=1",
+        "VideoRange=10-20",
+        "SelectionAvailable=1",
+        "[SELECTION=1]",
+        "Area=1,2-3,4",
+        "Action=1",
+        "Parameter=2",
+        "[SELECTION=2]",
+        "Area=5,6-7,8",
+        "Action=2",
+        "[PAGE=2]",
+        "VideoLoop=0",
+        "CopyFrom=1",  // entries before COPYFROM are overwritten
+        "[PAGE=3]",
+        "CopyFrom=1",
+        "VideoRange=30-40",
+        "[SELECTION=2]",
+        "CopyFrom=1",
+        "Parameter=9",
+        "[PAGE=1]",
+        "VideoRange=50-60",  // later entries of the source do not reach the copies
     }));
     const NavPage& source = disc->Pages[1];
     const NavPage& exact = disc->Pages[2];
@@ -210,8 +279,8 @@ TEST_F(Reader, JumpTargets) {
         int target;
     };
     const Case cases[] = {
-        {7, "+1", 8},  {300, "-2", 298}, {5, "-2", 3}, {9, "4", 4},    {10, "0", 0},
-        {2, "-2", 0},  {499, "+5", 0},   {11, "+0", 11}, {12, "600", 0}, {13, "-0", 13},
+        {7, "+1", 8}, {300, "-2", 298}, {5, "-2", 3},   {9, "4", 4},    {10, "0", 0},
+        {2, "-2", 0}, {499, "+5", 0},   {11, "+0", 11}, {12, "600", 0}, {13, "-0", 13},
     };
     QStringList lines;
     for (const Case& c : cases)
@@ -226,14 +295,14 @@ TEST_F(Reader, ResolvesDirectoriesAndPictures) {
     const QString volume = QStorageInfo(folder).rootPath();
     const QString root = volume.endsWith(u'/') ? volume : volume + u'/';
     ASSERT_TRUE(Load({
-        "[PAGE=1]", "PictureFile=early.jpg",  // before [MENU]: no folder in front
-        "[MENU]", "Directory=.",
-        "[PAGE=2]", "PictureFile=dot.jpg",
-        "[MENU]", "Directory=Menu\\Pics",
-        "[PAGE=3]", "PictureFile=sub\\rel.jpg",
-        "[PAGE=4]", "PictureFile=/abs/pic.jpg",
-        "[PAGE=5]", "PictureFile=E:\\PICS\\drive.jpg",
-        "[MOVIE]", "Directory=/opt/movies",
+        "[PAGE=1]",    "PictureFile=early.jpg",  // before [MENU]: no folder in front
+        "[MENU]",      "Directory=.",
+        "[PAGE=2]",    "PictureFile=dot.jpg",
+        "[MENU]",      "Directory=Menu\\Pics",
+        "[PAGE=3]",    "PictureFile=sub\\rel.jpg",
+        "[PAGE=4]",    "PictureFile=/abs/pic.jpg",
+        "[PAGE=5]",    "PictureFile=E:\\PICS\\drive.jpg",
+        "[MOVIE]",     "Directory=/opt/movies",
         "[LANGUAGES]", "Directory=D:\\AUDIO\\",
         "[SUBTITLES]", "Directory=subs/",
     }));
@@ -250,16 +319,15 @@ TEST_F(Reader, ResolvesDirectoriesAndPictures) {
 
 TEST_F(Reader, NumbersOutsideTheTablesAreDroppedWithoutTouchingOthers) {
     ASSERT_TRUE(Load({
-        "[PAGE=2]", "BackgroundMode=1",
-        "[SELECTION=0]", "Action=1",
-        "[PAGE=0]", "BackgroundMode=2", "CopyFrom=2",
-        "[SELECTION=4]", "Action=5",
-        "[PAGE=-3]", "VideoRange=1-2",
-        "[PAGE=2]", "CopyFrom=999", "[SELECTION=1]", "CopyFrom=77", "Action=3",
-        "[CHAPTERS]", "0=5 zero", "201=9 too far", "2=10 two",
-        "[LANGUAGES]", "11=XX eleven", "File=x.mp3", "0=YY zero", "File=y.mp3",
-        "[SUBTITLES]", "File=orphan.srt", "Offset=4", "12=ZZ twelve", "Multiplier=3",
-        "[SPECIALS]", "101=a.avi too far", "-1=b.avi negative",
+        "[PAGE=2]",          "BackgroundMode=1", "[SELECTION=0]",   "Action=1",
+        "[PAGE=0]",          "BackgroundMode=2", "CopyFrom=2",      "[SELECTION=4]",
+        "Action=5",          "[PAGE=-3]",        "VideoRange=1-2",  "[PAGE=2]",
+        "CopyFrom=999",      "[SELECTION=1]",    "CopyFrom=77",     "Action=3",
+        "[CHAPTERS]",        "0=5 zero",         "201=9 too far",   "2=10 two",
+        "[LANGUAGES]",       "11=XX eleven",     "File=x.mp3",      "0=YY zero",
+        "File=y.mp3",        "[SUBTITLES]",      "File=orphan.srt", "Offset=4",
+        "12=ZZ twelve",      "Multiplier=3",     "[SPECIALS]",      "101=a.avi too far",
+        "-1=b.avi negative",
     }));
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_EQ(disc->Pages[2].BackgroundMode, 1);
@@ -299,7 +367,8 @@ TEST_F(Reader, HooksRunAtTheirMoments) {
         events << "recall " + d.ID + " " + QString::number(d.Tables[1].Count);
     };
     tmp.write("en.sub", {"{10}{20}Hello"});
-    ASSERT_TRUE(Load({"[MAIN]", "Delay=3", "Title=T", "[SUBTITLES]", "1=EN English", "File=en.sub"}));
+    ASSERT_TRUE(
+        Load({"[MAIN]", "Delay=3", "Title=T", "[SUBTITLES]", "1=EN English", "File=en.sub"}));
     EXPECT_EQ(events, (QStringList{"wind 3000", "recall T 2"}));
 
     events.clear();

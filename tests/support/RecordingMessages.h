@@ -8,7 +8,7 @@
 namespace lumora::test {
 
 class RecordingMessages : public MessageSink {
-public:
+  public:
     void ShowMessagePopup(const QString& text, bool /*wait*/) override { texts.append(text); }
     QStringList texts;
 };

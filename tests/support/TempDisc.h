@@ -9,7 +9,7 @@
 namespace lumora::test {
 
 class TempDisc {
-public:
+  public:
     QString path(const QString& name) const { return dir_.filePath(name); }
     QString folder() const { return dir_.path() + u'/'; }
 
@@ -26,7 +26,7 @@ public:
         return file;
     }
 
-private:
+  private:
     static QByteArray Encode(const QString& text, bool utf8) {
         return utf8 ? text.toUtf8() : text.toLatin1();
     }

@@ -14,7 +14,8 @@ struct DecodeCase {
 TEST(TextFile, DecodesWindows1252OrUtf8) {
     const DecodeCase cases[] = {
         {"ascii", "plain text", u"plain text"_qs},
-        {"cp1252 accents", "Caf\xE9 \x80 \x93quoted\x94", u"Caf\u00E9 \u20AC \u201Cquoted\u201D"_qs},
+        {"cp1252 accents", "Caf\xE9 \x80 \x93quoted\x94",
+         u"Caf\u00E9 \u20AC \u201Cquoted\u201D"_qs},
         {"utf8 accents", "Caf\xC3\xA9 \xE2\x82\xAC", u"Caf\u00E9 \u20AC"_qs},
         {"utf8 bom skipped", "\xEF\xBB\xBF[Lumora Ini File]", u"[Lumora Ini File]"_qs},
         {"bom with invalid rest still skipped", "\xEF\xBB\xBF{1}", u"{1}"_qs},

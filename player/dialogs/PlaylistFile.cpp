@@ -1,0 +1,30 @@
+#include "player/dialogs/PlaylistFile.h"
+
+#include <QFileInfo>
+
+#include "platform/system/DiscPaths.h"
+#include "platform/system/TextFile.h"
+
+namespace lumora {
+
+std::optional<QStringList> ReadPlaylistFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return std::nullopt;
+    const std::optional<QStringList> lines = ReadTextFileLines(path);
+    if (!lines) return std::nullopt;
+    const QString folder = info.absolutePath() + u'/';
+    QStringList entries;
+    for (const QString& line : *lines) {
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QString name = ToSlashes(line);
+        if (IsDrivePath(name))
+            entries.append(MapDrivePath(name, VolumeRootOf(folder)));
+        else if (IsAbsolutePath(name))
+            entries.append(name);
+        else
+            entries.append(folder + name);
+    }
+    return entries;
+}
+
+}  // namespace lumora

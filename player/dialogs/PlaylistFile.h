@@ -1,0 +1,14 @@
+// Playlist files (.LST and .M3U): one entry a line; "#" lines and empty lines are skipped; a
+// relative name lies in the list file's folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lumora {
+
+// The entries of the list file, or nullopt when it cannot be read.
+std::optional<QStringList> ReadPlaylistFile(const QString& path);
+
+}  // namespace lumora

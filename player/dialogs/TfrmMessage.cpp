@@ -1,0 +1,107 @@
+#include "player/dialogs/TfrmMessage.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include "player/dialogs/MessageText.h"
+
+namespace lumora {
+namespace {
+
+constexpr QSize kPopupSize(282, 142);
+constexpr int kCornerWidth = 44;
+constexpr int kCornerHeight = 60;
+constexpr int kTextMargin = 8;
+
+QPainterPath PopupShape(QSize size) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(1, 1, size.width() - 1, size.height() - 1), kCornerWidth / 2.0,
+                        kCornerHeight / 2.0);
+    return path;
+}
+
+}  // namespace
+
+TfrmMessage::TfrmMessage(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      lblMessage_(new QLabel(this)) {
+    setObjectName(QStringLiteral("TfrmMessage"));
+    setWindowTitle(QStringLiteral("Lumora Player"));
+    setFixedSize(kPopupSize);
+    setMask(QRegion(PopupShape(kPopupSize).toFillPolygon().toPolygon()));
+    lblMessage_->setAlignment(Qt::AlignCenter);
+    lblMessage_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    lblMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TfrmMessage::ShowMessagePopup(const QString& text, bool wait) {
+    pending_ = text;
+    FormShow();
+    if (!wait) return;
+    QEventLoop loop;
+    while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TfrmMessage::FormShow() {
+    const MessageText message = ParseMessageText(pending_);
+    QFont font = lblMessage_->font();
+    font.setFamily(QStringLiteral("Arial"));
+    font.setBold(true);
+    // The text keeps its size where it fits; a message too large for the popup is set smaller
+    // rather than cut off.
+    const QRect room = rect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
+    for (int size = message.PointSize; size >= 6; --size) {
+        font.setPointSize(size);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(), Qt::AlignCenter, message.Text);
+        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+    }
+    lblMessage_->setFont(font);
+    lblMessage_->setText(message.Text);
+    lblMessage_->adjustSize();
+    lblMessage_->move((width() - lblMessage_->width()) / 2, (height() - lblMessage_->height()) / 2);
+
+    const QPoint pointer = QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    move(PlaceMessagePopup(pointer, size(), screen->geometry()));
+    wasActive_ = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMessage::FormClick() {
+    pending_.clear();
+    hide();
+}
+
+void TfrmMessage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, QColor(0x3a, 0x3f, 0x5c));
+    fill.setColorAt(1, QColor(0x12, 0x14, 0x24));
+    painter.fillPath(PopupShape(size()), fill);
+    painter.setPen(QPen(QColor(0x9a, 0xa4, 0xd6), 2));
+    painter.drawPath(PopupShape(size()));
+}
+
+void TfrmMessage::mouseReleaseEvent(QMouseEvent*) { FormClick(); }
+
+// Losing activation dismisses the popup like a click on it.
+void TfrmMessage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isVisible()) return;
+    if (isActiveWindow())
+        wasActive_ = true;
+    else if (wasActive_)
+        FormClick();
+}
+
+}  // namespace lumora

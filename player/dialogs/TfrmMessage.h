@@ -1,0 +1,41 @@
+// The message popup: a small borderless window with rounded corners that floats above every
+// window at the pointer and shows one message until it is clicked or loses activation.
+#pragma once
+
+#include <QWidget>
+
+#include "player/dialogs/MessageSink.h"
+
+class QLabel;
+
+namespace lumora {
+
+class TfrmMessage : public QWidget, public MessageSink {
+    Q_OBJECT
+  public:
+    explicit TfrmMessage(QWidget* parent = nullptr);
+
+    // Shows text at the pointer. With wait, returns once the popup has closed; window events
+    // keep running meanwhile, so callers must test the player's state afresh afterwards.
+    void ShowMessagePopup(const QString& text, bool wait) override;
+
+    // The message being shown; empty once the user has dismissed it.
+    QString PendingMessage() const { return pending_; }
+
+    // What a click on the popup does: forget the message and close.
+    void FormClick();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void FormShow();
+
+    QLabel* lblMessage_;
+    QString pending_;
+    bool wasActive_ = false;
+};
+
+}  // namespace lumora

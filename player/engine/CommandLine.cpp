@@ -1,0 +1,135 @@
+#include "player/engine/CommandLine.h"
+
+#include "platform/system/DiscPaths.h"
+#include "player/dialogs/PlaylistFile.h"
+
+namespace lumora {
+namespace {
+
+QString Extension(const QString& argument) {
+    const qsizetype dot = argument.lastIndexOf(u'.');
+    return dot < 0 ? QString() : argument.mid(dot).toUpper();
+}
+
+// Absolute as it stands (a drive path on the given volume), otherwise below folder.
+QString Resolve(const QString& argument, const QString& folder, const QString& volume) {
+    const QString path = ToSlashes(argument);
+    if (IsDrivePath(path)) return MapDrivePath(path, volume);
+    if (IsAbsolutePath(path)) return path;
+    return folder + path;
+}
+
+// The playlist takes entries while it has room; the rest are dropped.
+void AppendToPlaylist(LumoraSettings& settings, const QStringList& entries) {
+    for (const QString& entry : entries) {
+        if (settings.PlaylistCount >= kPlaylistCapacity) return;
+        settings.Playlist[static_cast<size_t>(++settings.PlaylistCount)] = entry;
+    }
+}
+
+void ClearPlaylist(LumoraSettings& settings) {
+    for (QString& entry : settings.Playlist) entry.clear();
+    settings.PlaylistCount = 0;
+}
+
+void SelectQuickIniFiles(const QStringList& arguments, LumoraSettings& settings,
+                         const CommandLineContext& context) {
+    struct QuickIniFile {
+        const char* prefix;
+        QString LumoraSettings::*field;
+    };
+    static const QuickIniFile kFiles[] = {{"/V:", &LumoraSettings::Video},
+                                          {"/A:", &LumoraSettings::Audio},
+                                          {"/S:", &LumoraSettings::Subtitle}};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString prefix = arguments[i].left(3).toUpper();
+        for (const QuickIniFile& file : kFiles) {
+            if (prefix == QLatin1String(file.prefix))
+                settings.*file.field =
+                    Resolve(arguments[i].mid(3), context.CurrentDir, context.ProgramVolume);
+        }
+    }
+}
+
+}  // namespace
+
+QStringList SplitCommandLine(const QString& text) {
+    QStringList words;
+    QString rest = text.trimmed();
+    while (!rest.isEmpty()) {
+        QString word;
+        if (rest.startsWith(u'"')) {
+            const qsizetype close = rest.indexOf(u'"', 1);
+            word = close < 0 ? rest.mid(1) : rest.mid(1, close - 1);
+            rest = close < 0 ? QString() : rest.mid(close + 1);
+        } else {
+            const qsizetype blank = rest.indexOf(u' ');
+            word = blank < 0 ? rest : rest.left(blank);
+            rest = blank < 0 ? QString() : rest.mid(blank + 1);
+        }
+        if (!word.isEmpty()) words.append(word);
+        rest = rest.trimmed();
+    }
+    if (!words.isEmpty()) words.removeFirst();
+    return words;
+}
+
+QString JoinCommandLine(const QString& program, const QStringList& arguments) {
+    QStringList words;
+    for (const QString& word : QStringList{program} + arguments)
+        words.append(word.contains(u' ') || word.isEmpty() ? u'"' + word + u'"' : word);
+    return words.join(u' ');
+}
+
+CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSettings& settings,
+                                     int& currentItem, const CommandLineContext& context) {
+    CommandLineResult result;
+    if (arguments.isEmpty()) return result;
+    const QString first = arguments.front();
+    const QString upper = first.toUpper();
+    const QString extension = Extension(first);
+    result.Refresh = true;
+    result.Play = true;
+    if (upper == u"/AUTOPLAYCD") {
+        settings.FileMode = 1;
+        settings.MovieSource = 1;
+        settings.CDDrive = context.ProgramVolume;
+    } else if (upper == u"/QUICKINI") {
+        SelectQuickIniFiles(arguments, settings, context);
+        settings.FileMode = 1;
+        settings.MovieSource = 3;
+    } else if (extension == u".INI" || extension == u".LUM") {
+        // A relative description lies below the program's folder, whatever the current folder.
+        const QString path = Resolve(first, context.ProgramDir, context.ProgramVolume);
+        settings.FileMode = 1;
+        if (context.IsFolderWritable(path)) {
+            settings.MovieSource = 2;
+            settings.MoviePath = path;
+        } else {
+            settings.MovieSource = 1;  // a description on a read-only medium: play the CD drive
+        }
+    } else if (extension == u".LST" || extension == u".M3U") {
+        const QString path = Resolve(first, context.CurrentDir, context.ProgramVolume);
+        ClearPlaylist(settings);
+        const std::optional<QStringList> entries = ReadPlaylistFile(path);
+        settings.FileMode = 2;
+        if (!entries) {
+            result.Play = false;
+            result.Problem = QStringLiteral("12 Unable to read|playlist file|") + path;
+            return result;
+        }
+        AppendToPlaylist(settings, *entries);
+    } else {
+        if (!settings.AddDroppedToPL) ClearPlaylist(settings);
+        const int firstNew = settings.PlaylistCount + 1;
+        QStringList files;
+        for (const QString& argument : arguments)
+            files.append(Resolve(argument, context.CurrentDir, context.ProgramVolume));
+        AppendToPlaylist(settings, files);
+        currentItem = firstNew <= settings.PlaylistCount ? firstNew : 0;
+        settings.FileMode = 2;
+    }
+    return result;
+}
+
+}  // namespace lumora

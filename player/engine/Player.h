@@ -1,0 +1,70 @@
+// The player: owns the disc, the run-time record, the settings and the windows, starts up, acts on
+// command lines and shuts down.
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+#include "player/disc/DiscDescription.h"
+#include "player/disc/DiscReader.h"
+#include "player/engine/PlayerSession.h"
+#include "player/settings/LumoraSettings.h"
+#include "player/settings/SettingsEnvironment.h"
+#include "player/settings/SettingsNotice.h"
+
+namespace lumora {
+
+class TfrmControls;
+class TfrmMessage;
+
+inline constexpr char kApplicationTitle[] = "Lumora Player";
+
+class Player : public QObject {
+    Q_OBJECT
+  public:
+    explicit Player(SettingsEnvironment environment, QObject* parent = nullptr);
+    ~Player() override;
+
+    // Start-up once every window exists: settings, then the command line.
+    void InitialisePlayer(const QStringList& arguments, const QString& currentDir);
+
+    // A command line handed over by a second start (the program path first).
+    void ReceiveCommandLine(const QString& text, const QString& currentDir);
+
+    // Acts on arguments as the first one selects; see CommandLine.h.
+    void ProcessCommandLine(const QStringList& arguments, const QString& currentDir);
+
+    void StopPlayback();
+
+    // Stops, saves the settings and closes the windows, which ends the program.
+    void ShutDown();
+
+    // The live player as one JSON object, for --remote state.
+    QJsonObject StateJson() const;
+
+    // What a description load does besides reading: the per-movie memory.
+    DiscLoadHooks DiscHooks();
+
+    TfrmMessage& MessagePopup() { return *frmMessage_; }
+    const LumoraSettings& Settings() const { return settings_; }
+
+  signals:
+    void ShutDownFinished();
+
+  private:
+    void SaveSettingsAtExit();
+    void PlaceControlBar();
+
+    SettingsEnvironment environment_;
+    LumoraSettings settings_;
+    PlayerSession session_;
+    std::unique_ptr<DiscDescription> disc_;
+    // Created in the order the player shows them: the control bar first, the popup last.
+    std::unique_ptr<TfrmControls> frmControls_;
+    std::unique_ptr<TfrmMessage> frmMessage_;
+    SettingsFileNotice settingsNotice_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,26 @@
+#include "player/settings/LumoraSettings.h"
+
+#include "player/settings/DefaultKeyMap.h"
+#include "player/settings/SettingsKeys.h"
+
+namespace lumora {
+
+void SetDefaultSettings(LumoraSettings& settings, const SettingsEnvironment& environment) {
+    for (const SettingsKey& key : SettingsKeys())
+        StoreValue(key.Target, settings, DefaultValueText(key, environment));
+    settings.PanAndScanInUse = settings.PanAndScan;
+    settings.TransparentInUse = settings.Transparent;
+
+    settings.KeyMap.fill(0);
+    for (const DefaultKey& key : kDefaultKeyMap) settings.KeyMap[key.Command] = key.ScanCode;
+
+    settings.Playlist.fill(QString());
+    settings.PlaylistCount = 0;
+    settings.Recent.fill(QString());
+    settings.RecentCount = 0;
+    settings.Movies.fill(MovieRecord{});
+    settings.MovieCount = 0;
+    settings.CurrentMovie = 0;
+}
+
+}  // namespace lumora

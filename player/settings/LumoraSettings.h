@@ -1,0 +1,156 @@
+// The player's settings: one process-wide record, read and written directly by every part of the
+// player and saved whole to the settings file. Fields are named by the keys of the file; the one
+// clash, DisplayTime of [OSD] beside DisplayTime of [MAIN], is OSDDisplayTime here. Numbered lists
+// are addressed 1..N as in the file; slot 0 is never used. The defaults live in the key table
+// (SettingsKeys.cpp): a record is zero until SetDefaultSettings or LoadSettings fills it.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace lumora {
+
+inline constexpr int kPlaylistCapacity = 100;
+inline constexpr int kRecentCapacity = 20;
+inline constexpr int kMovieCapacity = 100;
+inline constexpr int kBookmarkCapacity = 100;
+inline constexpr int kKeyMapSize = 57;
+inline constexpr int kOsdElements = 7;
+inline constexpr int kOsdModes = 2;
+inline constexpr int kDialogColours = 5;
+
+// What the player remembers of one movie, told apart by the description's ID.
+struct MovieRecord {
+    QString Movie;
+    QString ID;
+    int LastPlayPosition = 0;  // whole-movie frame; 0 = none
+    int BookmarkCount = 0;     // 0..kBookmarkCapacity
+    int LastLang = 0;
+    int LastSub = 0;
+    bool NoAudioAsk = false;
+    std::array<int, kBookmarkCapacity + 1> BookmarkPosition{};  // [1..BookmarkCount], frames
+    std::array<QString, kBookmarkCapacity + 1> BookmarkTitle;   // [1..BookmarkCount]
+
+    bool operator==(const MovieRecord&) const = default;
+};
+
+struct LumoraSettings {
+    QString SettingsPath;  // the file in use; set by LoadSettings, written by SaveSettings
+
+    // [MAIN]
+    int MovieSource{};
+    QString MoviePath;
+    QString CDDrive;  // mount point of the primary CD drive
+    QString CDDrive2;
+    bool AddDroppedToPL{};
+    bool AttachMovieWindow{};
+    bool AlwaysOnTop{};
+    int AudioCopy{};
+    int AudioDelete{};
+    QString AudioDir;
+    bool AutoFullscreenStartCD{};
+    bool AutoFullscreenStartFile{};
+    bool AutoFullscreenStartMain{};
+    bool AutoPlay{};
+    bool AutoPlayStartup{};
+    bool AutoStartMovie{};
+    int AutoStartMovieSec{};
+    bool AutoEjectEnd{};
+    bool AutoEjectChange{};
+    bool AutoRetract{};
+    bool BeginSecLang{};
+    bool BlackWindow{};
+    bool DefaultSelection{};
+    bool DisplayTime{};
+    int FileMode{};
+    int FileRepeat{};
+    int FileShuffle{};
+    int FirstStart{};
+    bool HatchClosed{};
+    bool HideControls{};
+    int HideControlsSec{};
+    bool HideMouse{};
+    int HideMouseSec{};
+    bool JumpToChap{};
+    int JumpToChapLoops{};
+    bool MenuAtEnd{};
+    bool NoPause{};
+    int MinDelay{};
+    int PanAndScan{};       // the stored value: the dialog changes it, the file keeps it
+    int PanAndScanInUse{};  // the value this run plays with, taken from PanAndScan at load
+    bool RememberLangSub{};
+    bool SkipByClick{};
+    bool SkipIntro{};
+    bool SkipMenu{};
+    bool SkipTransitions{};
+    bool Tooltips{};
+
+    // [QUICKINI]
+    QString Video;
+    QString Audio;
+    QString Subtitle;
+
+    // [LAYOUT]
+    int ControlBarLeft{};
+    int ControlBarTop{};
+    bool Mute{};
+    int Volume{};
+    QString Skin;
+
+    // [SUBTITLES]
+    bool Transparent{};       // stored value, like PanAndScan
+    bool TransparentInUse{};  // taken from Transparent at load
+    QString Font;
+    int Size{};
+    int Position{};
+    int Alignment{};
+    bool UseDialogColor{};
+    bool UseBlackSpace{};
+    bool IgnoreCR{};
+    bool IgnoreStyle{};
+    bool CenterVertical{};
+    bool Bold{};
+    bool Italic{};
+    bool Underline{};
+    int Charset{};
+    int Color{};                                   // 0x00BBGGRR
+    std::array<int, kDialogColours + 1> DColor{};  // [1..5]
+
+    // [OSD]
+    std::array<std::array<bool, kOsdModes + 1>, kOsdElements + 1> Display{};  // [element][mode]
+    bool TempVolume{};
+    bool TempMode{};
+    bool TempChapter{};
+    bool TempChapterJump{};
+    bool UseMode2{};
+    int OSDDisplayTime{};
+
+    // [REMOTE]
+    bool Active{};
+    int Kind{};
+    int Port{};
+    int Delay{};
+    QString Device;  // any serial device; empty = the one numbered by Port
+
+    std::array<int, kKeyMapSize + 1> KeyMap{};  // [command 1..57] = scan code, 0 = no key
+
+    std::array<QString, kPlaylistCapacity + 1> Playlist;
+    int PlaylistCount = 0;
+
+    std::array<QString, kRecentCapacity + 1> Recent;  // oldest first
+    int RecentCount = 0;
+
+    std::array<MovieRecord, kMovieCapacity + 1> Movies;
+    int MovieCount = 0;
+    int CurrentMovie = 0;  // record of the loaded movie; 0 = none
+
+    bool operator==(const LumoraSettings&) const = default;
+};
+
+struct SettingsEnvironment;
+
+// Every key to its default, the lists and the movie table emptied, the built-in key map copied.
+// SettingsPath is left as it is.
+void SetDefaultSettings(LumoraSettings& settings, const SettingsEnvironment& environment);
+
+}  // namespace lumora

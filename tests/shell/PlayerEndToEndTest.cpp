@@ -1,0 +1,181 @@
+// The built player, started as a user starts it and driven through --remote: one instance per
+// user, the hand-over of a second start's command line, quitting, and the settings it leaves.
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A private home for one player: its own program folder (where its settings go), runtime folder
+// (where its channel lives) and configuration folder.
+class PlayerHome {
+  public:
+    PlayerHome() {
+        QDir root(dir_.path());
+        root.mkpath("bin");
+        root.mkpath("runtime");
+        root.mkpath("config");
+        QFile::setPermissions(root.filePath("runtime"), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+        QFile::copy(QStringLiteral(LUMOP_PATH), program());
+    }
+
+    QString program() const { return dir_.filePath("bin/lumop"); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString settingsFile() const { return dir_.filePath("bin/LUMOP.Ini"); }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", dir_.filePath("runtime"));
+        env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+        env.insert("HOME", dir_.path());
+        return env;
+    }
+
+    void start(QProcess& player, const QStringList& arguments = {}) const {
+        player.setProcessEnvironment(environment());
+        player.setProcessChannelMode(QProcess::ForwardedChannels);
+        player.start(program(), arguments);
+    }
+
+    // Runs lumop with arguments to its end; returns its exit code and output.
+    int run(const QStringList& arguments, QByteArray* output = nullptr,
+            QByteArray* errors = nullptr) const {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program(), arguments);
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        if (output) *output = process.readAllStandardOutput();
+        if (errors) *errors = process.readAllStandardError();
+        return process.exitCode();
+    }
+
+    QJsonObject state() const {
+        QByteArray output;
+        if (run({"--remote", "state"}, &output) != 0) return {};
+        return QJsonDocument::fromJson(output).object();
+    }
+
+    QString settingsText() const {
+        QFile file(settingsFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
+class PlayerEndToEndTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void remoteWithoutAPlayerFails() {
+        PlayerHome home;
+        QByteArray errors;
+        QVERIFY(home.run({"--remote", "state"}, nullptr, &errors) != 0);
+        QVERIFY(errors.contains("no player is running"));
+        QVERIFY(home.run({"--remote", "bogus"}) != 0);
+    }
+
+    void oneInstanceTakesOverTheCommandLinesOfLaterStarts() {
+        PlayerHome home;
+        QProcess player;
+        home.start(player);
+        QVERIFY(player.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+
+        const QJsonObject first = home.state();
+        QCOMPARE(first.value("PlayerState").toString(), QString("Idle"));
+        QCOMPARE(first.value("ControlBarTitle").toString(), QString("Lumora Player Control Bar"));
+        QCOMPARE(first.value("FileMode").toInt(), 1);
+        QVERIFY(first.value("ControlBarVisible").toBool());
+
+        // A second start with a description hands it over and ends.
+        const QString description = home.path("discs/My Movie.LUM");
+        QDir().mkpath(home.path("discs"));
+        QFile(description).open(QIODevice::WriteOnly);
+        QCOMPARE(home.run({description}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("MoviePath").toString(), description, 10000);
+        QJsonObject after = home.state();
+        QCOMPARE(after.value("MovieSource").toInt(), 2);
+        QCOMPARE(after.value("FileMode").toInt(), 1);
+
+        // Media files switch to FILE mode with a playlist.
+        QCOMPARE(home.run({"/x/a.avi", "/x/b.avi"}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("FileMode").toInt(), 2, 10000);
+        after = home.state();
+        QCOMPARE(after.value("Playlist").toVariant().toStringList(),
+                 QStringList({"/x/a.avi", "/x/b.avi"}));
+        QCOMPARE(after.value("CurrentItem").toInt(), 1);
+
+        // A second start without arguments only ends.
+        QCOMPARE(home.run({}), 0);
+        QCOMPARE(home.state().value("FileMode").toInt(), 2);
+        QCOMPARE(player.state(), QProcess::Running);
+
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
+        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player.exitCode(), 0);
+
+        // The settings file keeps what the player was told.
+        const QString saved = home.settingsText();
+        QVERIFY(saved.contains("MovieSource=2\r\n"));
+        QVERIFY(saved.contains("MoviePath=" + description + "\r\n"));
+        QVERIFY(saved.contains("FileMode=2\r\n"));
+        QVERIFY(saved.contains("1=/x/a.avi\r\n"));
+        QVERIFY(home.run({"--remote", "state"}) != 0);
+    }
+
+    void aNewPlayerRestartsFromTheSavedSettings() {
+        PlayerHome home;
+        QProcess first;
+        home.start(first, {"/x/only.mp3"});
+        QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(first.waitForFinished(20000));
+
+        QProcess second;
+        home.start(second);
+        QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+        const QJsonObject state = home.state();
+        QCOMPARE(state.value("FileMode").toInt(), 2);
+        QCOMPARE(state.value("Playlist").toVariant().toStringList(), QStringList{"/x/only.mp3"});
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(second.waitForFinished(20000));
+    }
+
+    // Killed at any moment after start-up has saved, the player leaves a whole settings file,
+    // and the next player starts from it.
+    void killedPlayersLeaveWholeSettings() {
+        PlayerHome home;
+        for (int round = 0; round < 5; ++round) {
+            QProcess player;
+            home.start(player, {QStringLiteral("/x/round%1.avi").arg(round)});
+            QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+            ::kill(static_cast<pid_t>(player.processId()), SIGKILL);
+            QVERIFY(player.waitForFinished(20000));
+            const QString saved = home.settingsText();
+            QVERIFY(saved.startsWith("[MAIN]\r\n"));
+            QVERIFY(saved.contains("[KEYMAP]\r\n"));
+            QVERIFY(saved.endsWith("\r\n"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(PlayerEndToEndTest)
+#include "PlayerEndToEndTest.moc"
