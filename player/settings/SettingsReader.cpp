@@ -60,18 +60,20 @@ class Reader {
         for (const SectionHeader& header : SettingsSectionHeaders()) {
             if (upper == QLatin1String(header.Header)) {
                 section_ = header.Section;
+                inSection_ = true;
                 return;
             }
         }
         if (!upper.startsWith(QLatin1String(kBookmarksHeaderStart))) return;
         section_ = SettingsSection::Bookmarks;
+        inSection_ = true;
         record_ = BookmarksHeaderRecord(line);
         settings_.MovieCount = std::max(settings_.MovieCount, record_);
     }
 
     void KeyValue(const QString& key, const QString& value) {
-        if (!section_) return;
-        switch (*section_) {
+        if (!inSection_) return;
+        switch (section_) {
             case SettingsSection::Keymap:
                 ReadKeyMapLine(settings_, key, value);
                 return;
@@ -86,14 +88,15 @@ class Reader {
                 return;
             default:
                 if (const SettingsKey* tableKey =
-                        FindSettingsKey(*section_, TableKeyName(*section_, key)))
+                        FindSettingsKey(section_, TableKeyName(section_, key)))
                     StoreValue(tableKey->Target, settings_, value);
                 return;
         }
     }
 
     LumoraSettings& settings_;
-    std::optional<SettingsSection> section_;  // none before the first known header
+    bool inSection_ = false;  // lines before the first known header belong nowhere
+    SettingsSection section_ = SettingsSection::Main;
     int record_ = 0;
 };
 
