@@ -13,7 +13,7 @@ for target in build/fuzz/bin/fuzz_*; do
   mkdir -p "$corpus"
   cp -n fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=0 "$corpus" 2>build/fuzz/"$name".log ||
+  "$target" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="build/fuzz/$name-" -print_final_stats=0 "$corpus" 2>build/fuzz/"$name".log ||
     { tail -n 60 build/fuzz/"$name".log; echo "$name failed"; exit 1; }
 done
 echo "fuzzing passed"
