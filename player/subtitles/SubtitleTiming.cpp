@@ -40,7 +40,7 @@ void ApplySubtitleMultiplier(SubtitleTable& table) {
     const std::int64_t pivot = table.Cue(2).Start;
     const std::int64_t multiplier = table.Multiplier;
     // |time - pivot| < 2^32 and |multiplier| <= 2^31, so the product stays below 2^63.
-    ChangeCueTimes(table, 2, [pivot, multiplier](int time) {
+    ChangeCueTimes(table, 3, [pivot, multiplier](int time) {
         return SaturateToInt((time - pivot) * multiplier / kUnitMultiplier + pivot);
     });
 }

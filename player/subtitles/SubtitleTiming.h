@@ -11,7 +11,8 @@ namespace lumora {
 void ApplySubtitleOffset(SubtitleTable& table);
 
 // Scales the times around the first cue's start by Multiplier / 100000, truncating toward zero:
-// every start and every end that is not 0, from slot 2 on (slot 2's start stays where it is).
+// the start and the end (when not 0) of every later cue, slots 3..Count. The first cue keeps
+// its times.
 void ApplySubtitleMultiplier(SubtitleTable& table);
 
 // Turns every start and end of slots 1..Count into frames: trunc(time × fps / unitsPerSecond).

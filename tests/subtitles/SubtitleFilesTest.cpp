@@ -2,6 +2,7 @@
 // the conversion of the tables to frames.
 #include <gtest/gtest.h>
 
+#include "platform/system/DiscPaths.h"
 #include "player/subtitles/SubtitleFiles.h"
 #include "tests/subtitles/SubtitleTestSupport.h"
 
@@ -119,7 +120,7 @@ TEST_F(LoadSubtitleFilesTest, OffsetAndMultiplierApplyPerFile) {
     t.disc->Tables[1].Offset = 50;
     t.disc->Tables[1].Multiplier = 200000;
     Load();
-    EXPECT_EQ(CuesOf(Table(1)), (std::vector<Cue>{{150, 190, "a"}, {350, 0, "b|c"}}));
+    EXPECT_EQ(CuesOf(Table(1)), (std::vector<Cue>{{150, 170, "a"}, {350, 0, "b|c"}}));
     EXPECT_EQ(CuesOf(Table(2)), (std::vector<Cue>{{100, 120, "a"}, {200, 0, "b|c"}}));
 }
 
@@ -169,6 +170,19 @@ TEST_F(LoadSubtitleFilesTest, FileNamesFromWindowsAreFound) {
     Load();
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(CuesOf(Table(1)).size(), 2u);
+}
+
+TEST_F(LoadSubtitleFilesTest, WithoutDirectoryFilesLieBesideTheDescription) {
+    t.disc->SubtitleDirectory.clear();
+    t.disc->DescriptionFolder = t.folder();
+    t.Add("beside.srt", kSubRip);
+    t.Write("Subs/below.srt", kSubRip);
+    t.List("SUBS\\below.srt");
+    const QString onVolume = t.folder().mid(VolumeRootOf(t.folder()).size());
+    t.List("C:\\" + onVolume + "beside.srt");
+    Load();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(CuesOf(Table(n)).size(), 2u) << n;
 }
 
 TEST_F(LoadSubtitleFilesTest, ByteOrderMarkDoesNotHideTheFormat) {
