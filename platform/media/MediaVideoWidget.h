@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QOpenGLWidget>
+#include <functional>
+#include <memory>
+
+class MpvPlayer;
+class MpvRenderer;
+class QPainter;
+
+// The video area of a playback control. mpv draws the current picture into it, stretched to
+// fill it; an overlay painter, when set, draws on top of every picture. Mouse positions are in
+// pixels of this widget; buttons and shift state are coded as the control reports them.
+class MediaVideoWidget : public QOpenGLWidget {
+    Q_OBJECT
+
+  public:
+    using OverlayPainter = std::function<void(QPainter&)>;
+
+    // Made by MediaControl, which owns the player.
+    MediaVideoWidget(MpvPlayer& player, QWidget* parent);
+    ~MediaVideoWidget() override;
+
+    void setOverlayPainter(OverlayPainter painter);
+    // 1 shows a pointing hand over the picture, anything else the normal arrow.
+    void setCursorType(int type);
+    int cursorType() const { return cursorType_; }
+
+  signals:
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseMove(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    void Enter();
+    // The render context was made (again): mpv can show pictures from now on.
+    void pictureOutputReady();
+
+  protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    void onFrameReady();
+    void releaseRenderer();
+
+    MpvPlayer& player_;
+    std::unique_ptr<MpvRenderer> renderer_;
+    OverlayPainter overlay_;
+    int cursorType_ = 0;
+};

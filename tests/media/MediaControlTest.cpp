@@ -1,0 +1,519 @@
+// The playback control on real files (tests/fixtures/make-fixtures.sh) with the real libmpv,
+// drawing into its video widget on an X server of its own.
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+
+#include "platform/media/MediaControl.h"
+#include "platform/media/MediaVideoWidget.h"
+#include "tests/media/NumberedPicture.h"
+
+namespace {
+constexpr int kEventTimeoutMs = 10000;
+
+QString media(const char* name) { return QStringLiteral(LUMORA_MEDIA_FIXTURES "/") + name; }
+
+QString ffprobe(const QStringList& args) {
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), QStringList{"-v", "error"} + args);
+    if (!probe.waitForFinished(60000)) return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// The frames a decoder gets out of the file's first video stream.
+double countedFrames(const QString& path) {
+    return ffprobe({"-count_frames", "-select_streams", "v:0", "-show_entries",
+                    "stream=nb_read_frames", "-of", "csv=p=0", path})
+        .toDouble();
+}
+
+double containerSeconds(const QString& path) {
+    return ffprobe({"-show_entries", "format=duration", "-of", "csv=p=0", path}).toDouble();
+}
+
+// frames / seconds cut to 1/1000, as the player measures the frame rate.
+QString measuredFrameRate(MediaControl& control) {
+    control.setDisplayMode(MediaControl::mpFrames);
+    const double frames = control.Duration();
+    control.setDisplayMode(MediaControl::mpTime);
+    const double seconds = control.Duration();
+    control.setDisplayMode(MediaControl::mpFrames);
+    if (seconds <= 0) return {};
+    return QString::number(std::floor(frames / seconds * 1000) / 1000, 'f', 3);
+}
+
+using Change = QPair<int, int>;
+
+QList<Change> changes(const QSignalSpy& spy) {
+    QList<Change> list;
+    for (const QList<QVariant>& args : spy) list.append({args.at(0).toInt(), args.at(1).toInt()});
+    return list;
+}
+
+bool hasChange(const QSignalSpy& spy, Change change) { return changes(spy).contains(change); }
+
+const Change kPlayingToStopped{MediaControl::mpPlaying, MediaControl::mpStopped};
+const Change kStoppedToPlaying{MediaControl::mpStopped, MediaControl::mpPlaying};
+}  // namespace
+
+class MediaControlTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void lengthAndSizeAreKnownWhenTheNameIsSet_data();
+    void lengthAndSizeAreKnownWhenTheNameIsSet();
+    void unplayableFilesHaveNoLength_data();
+    void unplayableFilesHaveNoLength();
+    void aFrameSetIsTheFrameReadAndShown_data();
+    void aFrameSetIsTheFrameReadAndShown();
+    void positionsInSecondsAreFrameStarts();
+    void aRangePlayedOnceStopsOnItsLastFrame_data();
+    void aRangePlayedOnceStopsOnItsLastFrame();
+    void aRangeRepeatsInsideItself_data();
+    void aRangeRepeatsInsideItself();
+    void theEndOfTheFileStopsOnce_data();
+    void theEndOfTheFileStopsOnce();
+    void stopRaisesPlayingToStoppedOnce();
+    void closingOrReplacingRaisesNoEnd();
+    void soundWithoutPictureHasAPosition();
+    void thePictureSurvivesWidgetChanges();
+    void mouseEventsCarryButtonsShiftAndPixels_data();
+    void mouseEventsCarryButtonsShiftAndPixels();
+    void cursorTypeShowsHandOrArrow();
+    void theOverlayDrawsOverThePicture();
+
+  private:
+    void open(const char* name);
+    void showHost();
+    int shownFrame() const { return numberInPicture(control->videoWidget()->grabFramebuffer()); }
+
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<MediaControl> control;
+};
+
+void MediaControlTest::init() {
+    host = std::make_unique<QWidget>();
+    host->resize(400, 300);
+    control = std::make_unique<MediaControl>(host.get());
+    control->videoWidget()->setGeometry(0, 0, 320, 240);
+}
+
+void MediaControlTest::cleanup() {
+    control.reset();
+    host.reset();
+}
+
+void MediaControlTest::showHost() {
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+}
+
+void MediaControlTest::open(const char* name) {
+    showHost();
+    control->setFileName(media(name));
+    QCOMPARE(control->ReadyState(), MediaControl::mpReadyStateComplete);
+    control->setDisplayMode(MediaControl::mpFrames);
+}
+
+void MediaControlTest::lengthAndSizeAreKnownWhenTheNameIsSet_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("frameRate");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("25 fps, MP3 sound") << "video25.avi"
+                                       << "25.000" << 320 << 240;
+    QTest::newRow("23.976 fps, MP3 sound") << "video23976.avi"
+                                           << "23.976" << 320 << 240;
+    QTest::newRow("index with an empty chunk") << "emptychunk25.avi"
+                                               << "25.000" << 320 << 240;
+    QTest::newRow("no sound") << "pictureonly.avi"
+                              << "25.000" << 320 << 240;
+    QTest::newRow("no picture") << "tone.mp3"
+                                << "25.000" << 0 << 0;
+}
+
+void MediaControlTest::lengthAndSizeAreKnownWhenTheNameIsSet() {
+    QFETCH(QString, file);
+    QFETCH(QString, frameRate);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    showHost();
+    QSignalSpy openStates(control.get(), &MediaControl::OpenStateChange);
+
+    control->setFileName(media(file.toUtf8().constData()));
+
+    // Everything is readable before any event has been handled.
+    QCOMPARE(control->ReadyState(), MediaControl::mpReadyStateComplete);
+    QCOMPARE(control->ImageSourceWidth(), width);
+    QCOMPARE(control->ImageSourceHeight(), height);
+    QCOMPARE(measuredFrameRate(*control), frameRate);
+    control->setDisplayMode(MediaControl::mpFrames);
+    const double frames = width ? countedFrames(media(file.toUtf8().constData()))
+                                : std::floor(containerSeconds(media("tone.mp3")) * 25);
+    QCOMPARE(control->Duration(), frames);
+    QCOMPARE(control->CurrentPosition(), 0.0);
+    QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
+
+    QTRY_COMPARE_WITH_TIMEOUT(openStates.count(), 2, kEventTimeoutMs);
+    QCOMPARE(changes(openStates), (QList<Change>{{MediaControl::nsClosed, MediaControl::nsOpening},
+                                                 {MediaControl::nsOpening, MediaControl::nsOpen}}));
+}
+
+void MediaControlTest::unplayableFilesHaveNoLength_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("missing") << "missing.avi";
+    QTest::newRow("text named .avi") << "notavideo.avi";
+}
+
+void MediaControlTest::unplayableFilesHaveNoLength() {
+    QFETCH(QString, file);
+    showHost();
+    QSignalSpy openStates(control.get(), &MediaControl::OpenStateChange);
+    QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
+
+    control->setFileName(media(file.toUtf8().constData()));
+
+    QCOMPARE(control->FileName(), media(file.toUtf8().constData()));
+    QCOMPARE(control->ReadyState(), MediaControl::mpReadyStateUninitialized);
+    for (const int mode : {MediaControl::mpFrames, MediaControl::mpTime}) {
+        control->setDisplayMode(mode);
+        QCOMPARE(control->Duration(), 0.0);
+    }
+    QCOMPARE(control->ImageSourceWidth(), 0);
+    QCOMPARE(control->ImageSourceHeight(), 0);
+    control->setCurrentPosition(10);
+    control->Play();
+    QCOMPARE(control->CurrentPosition(), 0.0);
+    QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        hasChange(openStates, {MediaControl::nsOpening, MediaControl::nsClosed}), kEventTimeoutMs);
+    QCOMPARE(playStates.count(), 0);
+
+    // The control is as good as new for the next file.
+    open("pictureonly.avi");
+    QCOMPARE(control->Duration(), 50.0);
+}
+
+void MediaControlTest::aFrameSetIsTheFrameReadAndShown_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("paused");
+    for (const char* file : {"video25.avi", "video23976.avi"}) {
+        QTest::addRow("%s, stopped", file) << file << false;
+        QTest::addRow("%s, paused", file) << file << true;
+    }
+}
+
+void MediaControlTest::aFrameSetIsTheFrameReadAndShown() {
+    QFETCH(QString, file);
+    QFETCH(bool, paused);
+    open(file.toUtf8().constData());
+    const double last = control->Duration() - 1;
+    if (paused) {
+        control->Play();
+        control->Pause();
+    }
+    QSignalSpy positions(control.get(), &MediaControl::PositionChange);
+    // Forwards and backwards, across key frames (every 25th), to both ends.
+    for (const double frame :
+         {163.0, 25.0, 0.0, last, 100.0, 1.0, 26.0, 24.0, 2.0, 99.0, last - 1, 3.0, 200.0, 7.0}) {
+        positions.clear();
+        control->setCurrentPosition(frame);
+        QCOMPARE(control->CurrentPosition(), frame);
+        QVERIFY(positions.wait(kEventTimeoutMs));
+        QCOMPARE(positions.count(), 1);
+        QCOMPARE(positions.at(0).at(1).toDouble(), frame);
+        QCOMPARE(control->CurrentPosition(), frame);
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), int(frame), kEventTimeoutMs);
+    }
+    QCOMPARE(control->PlayState(),
+             paused ? int(MediaControl::mpPaused) : int(MediaControl::mpStopped));
+}
+
+void MediaControlTest::positionsInSecondsAreFrameStarts() {
+    open("video23976.avi");
+    control->setDisplayMode(MediaControl::mpTime);
+    QCOMPARE(control->Duration(), 240 * 1001 / 24000.0);
+    QSignalSpy positions(control.get(), &MediaControl::PositionChange);
+
+    // 2.1 s falls into frame 50 (2.0854 s .. 2.1271 s): that frame is shown, from its start.
+    control->setCurrentPosition(2.1);
+    const double frameStart = 50 * 1001 / 24000.0;
+    QCOMPARE(control->CurrentPosition(), frameStart);
+    QVERIFY(positions.wait(kEventTimeoutMs));
+    QCOMPARE(positions.at(0).at(1).toDouble(), frameStart);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 50, kEventTimeoutMs);
+
+    control->setDisplayMode(MediaControl::mpFrames);
+    QCOMPARE(control->CurrentPosition(), 50.0);
+}
+
+void MediaControlTest::aRangePlayedOnceStopsOnItsLastFrame_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("25 fps") << "video25.avi";
+    QTest::newRow("23.976 fps") << "video23976.avi";
+    QTest::newRow("no sound") << "pictureonly.avi";
+}
+
+void MediaControlTest::aRangePlayedOnceStopsOnItsLastFrame() {
+    QFETCH(QString, file);
+    open(file.toUtf8().constData());
+    QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
+    control->setPlayCount(1);
+    control->setSelectionStart(10);
+    control->setSelectionEnd(30);
+    control->setCurrentPosition(10);
+
+    // The second Play starts from the end of the range, which starts the range again.
+    for (int pass = 1; pass <= 2; ++pass) {
+        control->Play();
+        QCOMPARE(control->CurrentPosition(), 10.0);
+        QTRY_VERIFY_WITH_TIMEOUT(changes(playStates).count(kPlayingToStopped) == pass,
+                                 kEventTimeoutMs);
+        QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
+        QCOMPARE(control->CurrentPosition(), 30.0);
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 30, kEventTimeoutMs);
+    }
+    QCOMPARE(changes(playStates), (QList<Change>{kStoppedToPlaying, kPlayingToStopped,
+                                                 kStoppedToPlaying, kPlayingToStopped}));
+}
+
+void MediaControlTest::aRangeRepeatsInsideItself_data() {
+    QTest::addColumn<int>("playCount");
+    QTest::addColumn<int>("repeatsSeen");
+    QTest::newRow("endlessly") << 0 << 3;
+    QTest::newRow("three times") << 3 << 2;
+}
+
+void MediaControlTest::aRangeRepeatsInsideItself() {
+    QFETCH(int, playCount);
+    QFETCH(int, repeatsSeen);
+    open("video25.avi");
+    QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
+    control->setPlayCount(playCount);
+    control->setSelectionStart(40);
+    control->setSelectionEnd(50);
+    control->setCurrentPosition(40);
+    control->Play();
+
+    // Watch the position until the range has started over often enough (or playback ended).
+    int repeats = 0;
+    double previous = control->CurrentPosition();
+    double lowest = previous;
+    double highest = previous;
+    QElapsedTimer watch;
+    watch.start();
+    while (repeats < repeatsSeen + 1 && control->PlayState() == MediaControl::mpPlaying &&
+           watch.elapsed() < 4 * kEventTimeoutMs) {
+        QTest::qWait(5);
+        const double position = control->CurrentPosition();
+        if (position < previous) ++repeats;
+        lowest = std::min(lowest, position);
+        highest = std::max(highest, position);
+        previous = position;
+    }
+    QCOMPARE(lowest, 40.0);
+    QCOMPARE(highest, 50.0);
+    if (playCount == 0) {
+        QVERIFY(repeats > repeatsSeen);
+        QCOMPARE(control->PlayState(), int(MediaControl::mpPlaying));
+        QVERIFY(!hasChange(playStates, kPlayingToStopped));
+        control->Stop();
+    } else {
+        QCOMPARE(repeats, repeatsSeen);
+        QCOMPARE(control->CurrentPosition(), 50.0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
+    QTest::qWait(200);  // nothing else may follow
+    QCOMPARE(changes(playStates), (QList<Change>{kStoppedToPlaying, kPlayingToStopped}));
+}
+
+void MediaControlTest::theEndOfTheFileStopsOnce_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("lastPosition");
+    QTest::newRow("picture and sound") << "video25.avi" << 249.0;
+    QTest::newRow("picture only") << "pictureonly.avi" << 49.0;
+    QTest::newRow("sound only") << "tone.mp3" << 75.0;
+}
+
+void MediaControlTest::theEndOfTheFileStopsOnce() {
+    QFETCH(QString, file);
+    QFETCH(double, lastPosition);
+    open(file.toUtf8().constData());
+    QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
+    control->setCurrentPosition(lastPosition - 12);
+    control->Play();
+    QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
+    QTest::qWait(200);  // nothing else may follow
+    QCOMPARE(changes(playStates), (QList<Change>{kStoppedToPlaying, kPlayingToStopped}));
+    QCOMPARE(control->CurrentPosition(), lastPosition);
+    if (control->ImageSourceWidth()) QCOMPARE(shownFrame(), int(lastPosition));
+}
+
+void MediaControlTest::stopRaisesPlayingToStoppedOnce() {
+    open("video25.avi");
+    QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
+    control->Play();
+    QTRY_VERIFY_WITH_TIMEOUT(control->CurrentPosition() >= 5, kEventTimeoutMs);
+
+    control->Stop();
+    QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
+    const double stoppedAt = control->CurrentPosition();
+    control->Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(playStates.count(), 2, kEventTimeoutMs);
+    QTest::qWait(200);  // nothing else may follow
+    QCOMPARE(changes(playStates), (QList<Change>{kStoppedToPlaying, kPlayingToStopped}));
+    // Stopping keeps the place and the picture.
+    QVERIFY(stoppedAt >= 5);
+    QCOMPARE(control->CurrentPosition(), stoppedAt);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), int(stoppedAt), kEventTimeoutMs);
+
+    // Pause and stop from pause are reported as they are.
+    control->Play();
+    control->Pause();
+    control->Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(playStates.count(), 5, kEventTimeoutMs);
+    QCOMPARE(changes(playStates).mid(2),
+             (QList<Change>{kStoppedToPlaying,
+                            {MediaControl::mpPlaying, MediaControl::mpPaused},
+                            {MediaControl::mpPaused, MediaControl::mpStopped}}));
+}
+
+void MediaControlTest::closingOrReplacingRaisesNoEnd() {
+    open("video25.avi");
+    QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
+    QSignalSpy openStates(control.get(), &MediaControl::OpenStateChange);
+    control->Play();
+
+    control->setFileName(media("video23976.avi"));
+    QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
+    QCOMPARE(control->Duration(), 240.0);
+    control->Play();
+
+    control->setFileName(QString());
+    QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
+    QCOMPARE(control->ReadyState(), MediaControl::mpReadyStateUninitialized);
+    QCOMPARE(control->Duration(), 0.0);
+    QCOMPARE(control->ImageSourceWidth(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasChange(openStates, {MediaControl::nsOpen, MediaControl::nsClosed}),
+                             kEventTimeoutMs);
+    QTest::qWait(200);
+    QCOMPARE(changes(playStates), (QList<Change>{kStoppedToPlaying, kStoppedToPlaying}));
+}
+
+void MediaControlTest::soundWithoutPictureHasAPosition() {
+    open("tone.mp3");
+    QCOMPARE(control->ImageSourceWidth(), 0);
+    control->setCurrentPosition(25);
+    QCOMPARE(control->CurrentPosition(), 25.0);
+    QSignalSpy positions(control.get(), &MediaControl::PositionChange);
+    QVERIFY(positions.wait(kEventTimeoutMs));
+    QCOMPARE(control->CurrentPosition(), 25.0);
+    // In seconds sound is timed to the sample.
+    control->setDisplayMode(MediaControl::mpTime);
+    QVERIFY(std::abs(control->CurrentPosition() - 1.0) < 1e-4);
+    control->setDisplayMode(MediaControl::mpFrames);
+
+    control->Play();
+    QTRY_VERIFY_WITH_TIMEOUT(control->CurrentPosition() > 30, kEventTimeoutMs);
+    control->Pause();
+}
+
+void MediaControlTest::thePictureSurvivesWidgetChanges() {
+    // Opened before the video widget was ever shown: its render context comes later.
+    control->setFileName(media("pictureonly.avi"));
+    control->setDisplayMode(MediaControl::mpFrames);
+    QCOMPARE(control->Duration(), 50.0);
+    QCOMPARE(control->ImageSourceWidth(), 320);
+    showHost();
+    control->setCurrentPosition(17);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 17, kEventTimeoutMs);
+
+    // Moved into another window, the widget gets a new render context.
+    QWidget other;
+    other.resize(400, 300);
+    control->videoWidget()->setParent(&other);
+    control->videoWidget()->setGeometry(0, 0, 320, 240);
+    control->videoWidget()->show();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    control->setCurrentPosition(33);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 33, kEventTimeoutMs);
+    control->videoWidget()->setParent(host.get());
+}
+
+void MediaControlTest::mouseEventsCarryButtonsShiftAndPixels_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("buttonCode");
+    QTest::addColumn<int>("shiftCode");
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << 1 << 0;
+    QTest::newRow("right with shift")
+        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << 2 << 1;
+    QTest::newRow("middle with control and alt")
+        << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << 4
+        << 6;
+}
+
+void MediaControlTest::mouseEventsCarryButtonsShiftAndPixels() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, buttonCode);
+    QFETCH(int, shiftCode);
+    open("video25.avi");
+    QWidget* video = control->videoWidget();
+    QSignalSpy downs(control.get(), &MediaControl::MouseDown);
+    QSignalSpy moves(control.get(), &MediaControl::MouseMove);
+    QSignalSpy ups(control.get(), &MediaControl::MouseUp);
+    QSignalSpy enters(control.get(), &MediaControl::Enter);
+
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host.get()));
+
+    QTest::mouseMove(video, QPoint(3, 4));
+    QTest::mouseMove(video, QPoint(12, 34));
+    QTRY_COMPARE_WITH_TIMEOUT(moves.isEmpty() ? QList<QVariant>() : moves.last(),
+                              (QList<QVariant>{0, 0, 12, 34}), kEventTimeoutMs);
+    QTest::mousePress(video, button, modifiers, QPoint(30, 40));
+    QTest::mouseRelease(video, button, modifiers, QPoint(50, 60));
+    QCOMPARE(downs.count(), 1);
+    QCOMPARE(downs.at(0), (QList<QVariant>{buttonCode, shiftCode, 30, 40}));
+    QCOMPARE(ups.count(), 1);
+    QCOMPARE(ups.at(0), (QList<QVariant>{buttonCode, shiftCode, 50, 60}));
+    // A click takes the keyboard focus.
+    QCOMPARE(enters.count(), 1);
+}
+
+void MediaControlTest::cursorTypeShowsHandOrArrow() {
+    QWidget* video = control->videoWidget();
+    control->setCursorType(1);
+    QCOMPARE(control->CursorType(), 1);
+    QCOMPARE(video->cursor().shape(), Qt::PointingHandCursor);
+    control->setCursorType(0);
+    QCOMPARE(control->CursorType(), 0);
+    QCOMPARE(video->cursor().shape(), Qt::ArrowCursor);
+}
+
+void MediaControlTest::theOverlayDrawsOverThePicture() {
+    open("video25.avi");
+    control->setCurrentPosition(7);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 7, kEventTimeoutMs);
+    const QRect mark(10, 180, 40, 40);
+    control->videoWidget()->setOverlayPainter(
+        [mark](QPainter& painter) { painter.fillRect(mark, Qt::red); });
+
+    const QImage picture = control->videoWidget()->grabFramebuffer();
+    QCOMPARE(picture.pixelColor(mark.center()), QColor(Qt::red));
+    QCOMPARE(numberInPicture(picture), 7);
+}
+
+QTEST_MAIN(MediaControlTest)
+#include "MediaControlTest.moc"
