@@ -40,20 +40,6 @@ std::optional<int> LoadSubtitleFile(DiscDescription& disc, int n, const QString&
     return std::nullopt;
 }
 
-// Where subtitle n lives: its file name in the subtitle directory, which the description reader
-// has resolved already. A disc without a directory keeps its subtitle files beside the
-// description, and a drive path lies on the volume that holds the description.
-QString SubtitlePath(const DiscDescription& disc, int n) {
-    QString path = ToSlashes(disc.Subtitles[n].FileName);
-    if (!disc.SubtitleDirectory.isEmpty())
-        path.prepend(disc.SubtitleDirectory);
-    else if (IsDrivePath(path))
-        path = MapDrivePath(path, VolumeRootOf(disc.DescriptionFolder));
-    else if (!IsAbsolutePath(path))
-        path.prepend(disc.DescriptionFolder);
-    return FindExistingPath(path);
-}
-
 }  // namespace
 
 int DetectSubtitleFormat(const QString& firstLine) {
@@ -65,7 +51,7 @@ void LoadSubtitleFiles(DiscDescription& disc, MessageSink& messages) {
     if (!disc.HasSubtitles) return;
     const int count = std::min(disc.SubtitleCount, kMaxSubtitles);
     for (int n = 1; n <= count; ++n) {
-        const QString path = SubtitlePath(disc, n);
+        const QString path = DiscFilePath(disc, disc.SubtitleDirectory, disc.Subtitles[n].FileName);
         // A missing file stops the loading: the subtitles after it stay empty.
         if (!QFileInfo(path).isFile()) {
             ReportSubtitleError(messages, path, kFileNotFound, 0);

@@ -38,7 +38,9 @@ TEST_F(DemoDisc, TwoCdMovieWithChaptersOnBothCds) {
     EXPECT_GE(disc->ChapterCount, 6);
     int onSecondCd = 0;
     for (int c = 1; c <= disc->ChapterCount; ++c) {
-        if (c > 1) EXPECT_GT(disc->Chapters[c].StartFrame, disc->Chapters[c - 1].StartFrame);
+        if (c > 1) {
+            EXPECT_GT(disc->Chapters[c].StartFrame, disc->Chapters[c - 1].StartFrame);
+        }
         if (disc->Chapters[c].StartFrame >= disc->CdFrames[1]) ++onSecondCd;
     }
     EXPECT_GE(onSecondCd, 1);
@@ -80,9 +82,12 @@ TEST_F(DemoDisc, MenuUsesEveryActionAndItsFilesExist) {
         still |= page.BackgroundMode == 2;
         transition |= !page.SelectionAvailable && !page.VideoLoop;
         endAction |= !page.ActionAtEnd.isEmpty();
-        if (page.BackgroundMode == 2)
+        if (page.BackgroundMode == 2) {
             EXPECT_TRUE(QFileInfo(page.PictureFile).isFile()) << page.PictureFile.toStdString();
-        if (page.JumpTarget != 0) EXPECT_NE(disc->Pages[page.JumpTarget].BackgroundMode, 0) << p;
+        }
+        if (page.JumpTarget != 0) {
+            EXPECT_NE(disc->Pages[page.JumpTarget].BackgroundMode, 0) << p;
+        }
         for (int s = 1; s <= kMaxSelections; ++s)
             for (const QString& action : page.Selections[s].Action.split('#', Qt::SkipEmptyParts))
                 actions.insert(action);
@@ -105,8 +110,9 @@ TEST_F(DemoDisc, SubRipCopyReadsToTheSameFrames) {
         for (int slot = 2; slot <= disc->Tables[s].Count; ++slot) {
             EXPECT_EQ(srt->Tables[s].Cue(slot).Start, disc->Tables[s].Cue(slot).Start);
             // SubRip has no cue without an end time; elsewhere the ends agree.
-            if (disc->Tables[s].Cue(slot).End != 0)
+            if (disc->Tables[s].Cue(slot).End != 0) {
                 EXPECT_EQ(srt->Tables[s].Cue(slot).End, disc->Tables[s].Cue(slot).End);
+            }
         }
     }
 }
