@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-serialport-dev libqt6opengl6-dev libgl-dev
-  libmpv-dev libjpeg62-turbo-dev
+  libmpv-dev libavformat-dev libavutil-dev libjpeg62-turbo-dev
   googletest libgtest-dev libbenchmark-dev
   ffmpeg xvfb xauth xdotool imagemagick
   fonts-liberation2 fonts-ocr-a
