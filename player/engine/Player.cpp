@@ -6,10 +6,13 @@
 #include <QJsonArray>
 #include <QScreen>
 
+#include "platform/media/MediaControl.h"
 #include "platform/system/DiscPaths.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/TfrmMessage.h"
 #include "player/engine/CommandLine.h"
+#include "player/engine/MediaAdapter.h"
+#include "player/engine/TfrmMovie.h"
 #include "player/settings/MovieMemory.h"
 #include "player/settings/SettingsFile.h"
 
@@ -28,7 +31,9 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       environment_(std::move(environment)),
       disc_(std::make_unique<DiscDescription>()),
       frmControls_(std::make_unique<TfrmControls>()),
+      frmMovie_(std::make_unique<TfrmMovie>()),
       frmMessage_(std::make_unique<TfrmMessage>()),
+      media_(std::make_unique<MediaAdapter>(session_, settings_, *disc_, *frmMovie_, *frmMessage_)),
       settingsNotice_(*frmMessage_) {
     frmControls_->setWindowTitle(QString::fromLatin1(kApplicationTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -37,6 +42,8 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
     }
     environment_.ControlBarWidth = kControlBarWidth;
     environment_.ControlBarHeight = kControlBarHeight;
+    media_->screenWidth = environment_.ScreenWidth;
+    media_->controlBarFrame = [this] { return frmControls_->frameGeometry(); };
 }
 
 Player::~Player() = default;
@@ -50,6 +57,8 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
         LoadSettings(settings_, environment_, [this](LumoraSettings&) { PlaceControlBar(); });
     frmControls_->show();
     settingsNotice_.AfterLoad(loaded);
+    media_->ApplyVolume(frmMovie_->MPlayer());
+    media_->ApplyVolume(frmMovie_->APlayer());
     session_.CurrentItem = 0;
     if (!arguments.isEmpty()) ProcessCommandLine(arguments, currentDir);
 }
@@ -86,6 +95,8 @@ void Player::StopPlayback() {
     session_.State = PlayerState::Idle;
     session_.CurrentItem = 0;
     if (frmMessage_->isVisible()) frmMessage_->FormClick();
+    media_->UnloadMedia();
+    frmMovie_->hide();
     ClearDiscDescription(*disc_);
 }
 
@@ -104,6 +115,8 @@ void Player::ShutDown() {
     if (frmMessage_->isVisible()) frmMessage_->FormClick();
     SaveSettingsAtExit();
     session_.ExitRequested = true;
+    frmMovie_->AllowClose();
+    frmMovie_->close();
     frmControls_->AllowClose();
     frmControls_->close();
     emit ShutDownFinished();
@@ -116,6 +129,7 @@ DiscLoadHooks Player::DiscHooks() {
 }
 
 QJsonObject Player::StateJson() const {
+    MediaControl& video = frmMovie_->MPlayer();
     QJsonArray playlist;
     for (int i = 1; i <= settings_.PlaylistCount; ++i)
         playlist.append(settings_.Playlist[static_cast<size_t>(i)]);
@@ -138,6 +152,23 @@ QJsonObject Player::StateJson() const {
         {"ControlBarVisible", frmControls_->isVisible()},
         {"ControlBarPosition", QJsonArray{frmControls_->x(), frmControls_->y()}},
         {"SettingsPath", settings_.SettingsPath},
+        {"FrameRate", session_.FrameRate},
+        {"AudioOnly", session_.AudioOnly},
+        {"Video", QJsonObject{{"FileName", video.FileName()},
+                              {"PlayState", video.PlayState()},
+                              {"PositionFrames", static_cast<int>(video.CurrentPosition())},
+                              {"LengthFrames", static_cast<int>(video.Duration())},
+                              {"Rate", video.Rate()},
+                              {"Volume", video.Volume()},
+                              {"Mute", video.Mute()},
+                              {"Width", video.ImageSourceWidth()},
+                              {"Height", video.ImageSourceHeight()}}},
+        {"MovieWindow",
+         QJsonObject{{"Visible", frmMovie_->isVisible()},
+                     {"Title", frmMovie_->windowTitle()},
+                     {"Geometry", QJsonArray{frmMovie_->x(), frmMovie_->y(), frmMovie_->width(),
+                                             frmMovie_->height()}}}},
+        {"ResolutionText", media_->Info().ResolutionText},
     };
 }
 

@@ -16,8 +16,10 @@
 
 namespace lumora {
 
+class MediaAdapter;
 class TfrmControls;
 class TfrmMessage;
+class TfrmMovie;
 
 inline constexpr char kApplicationTitle[] = "Lumora Player";
 
@@ -48,6 +50,7 @@ class Player : public QObject {
     DiscLoadHooks DiscHooks();
 
     TfrmMessage& MessagePopup() { return *frmMessage_; }
+    MediaAdapter& Media() { return *media_; }
     const LumoraSettings& Settings() const { return settings_; }
 
   signals:
@@ -61,9 +64,11 @@ class Player : public QObject {
     LumoraSettings settings_;
     PlayerSession session_;
     std::unique_ptr<DiscDescription> disc_;
-    // Created in the order the player shows them: the control bar first, the popup last.
+    // Created once, the control bar first; shown and hidden, never destroyed before exit.
     std::unique_ptr<TfrmControls> frmControls_;
+    std::unique_ptr<TfrmMovie> frmMovie_;
     std::unique_ptr<TfrmMessage> frmMessage_;
+    std::unique_ptr<MediaAdapter> media_;
     SettingsFileNotice settingsNotice_;
 };
 

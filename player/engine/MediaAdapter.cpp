@@ -1,0 +1,194 @@
+#include "player/engine/MediaAdapter.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QThread>
+
+#include "platform/media/MediaControl.h"
+#include "player/engine/MediaMath.h"
+#include "player/engine/TfrmMovie.h"
+
+namespace lumora {
+namespace {
+
+// Where a window loading a file waits out of sight.
+constexpr int kOutOfSightTop = 10000;
+
+}  // namespace
+
+MediaAdapter::MediaAdapter(PlayerSession& session, LumoraSettings& settings,
+                           const DiscDescription& disc, TfrmMovie& movie, MessageSink& messages,
+                           QObject* parent)
+    : QObject(parent),
+      session_(session),
+      settings_(settings),
+      disc_(disc),
+      movie_(movie),
+      messages_(messages) {
+    connect(&movie_.MPlayer(), &MediaControl::PlayStateChange, this,
+            &MediaAdapter::MPlayerPlayStateChange);
+    connect(&movie_.MPlayer(), &MediaControl::PositionChange, this, &MediaAdapter::PositionChanged);
+    // Both players start silent: the volume level is not known yet.
+    movie_.MPlayer().setVolume(VolumeForLevel(0));
+    movie_.APlayer().setVolume(VolumeForLevel(0));
+    ApplyMute(MuteMode::Setting);
+}
+
+void MediaAdapter::ReportLoadFailure(const char* kind, const QString& path, const QString& reason) {
+    messages_.ShowMessagePopup(QStringLiteral("10 Unable to load %1 file|").arg(kind) +
+                                   QFileInfo(path).fileName() + u'|' + reason,
+                               true);
+}
+
+bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuVideo) {
+    MediaControl& player = movie_.MPlayer();
+    const bool quiet =
+        session_.State == PlayerState::Idle || session_.State == PlayerState::FilePlayback;
+    if (quiet && !session_.Fullscreen) movie_.move(movie_.x(), kOutOfSightTop);
+    ShowMovieContent(MovieContent::Video);
+    UnloadMedia();
+    if (!QFileInfo(path).isFile()) {
+        ReportLoadFailure("video", path, QStringLiteral("File not found"));
+        return false;
+    }
+
+    player.setFileName(path);
+    player.setSelectionStart(-1);
+    player.setSelectionEnd(-1);
+    movie_.VideoArea().move(0, movie_.VideoArea().y());
+    player.setDisplayMode(MediaControl::mpFrames);
+    const double frames = player.Duration();
+    if (frames == 0) {
+        // The file stays with the player until the next unload.
+        ReportLoadFailure("video", path, QStringLiteral("Not a valid A/V file"));
+        return false;
+    }
+    player.setDisplayMode(MediaControl::mpTime);
+    const double seconds = player.Duration();
+    player.setDisplayMode(MediaControl::mpFrames);
+    session_.FrameRate = CutFrameRate(frames, seconds);
+
+    const int width = player.ImageSourceWidth();
+    const int height = player.ImageSourceHeight();
+    if (width != 0) {
+        session_.AudioOnly = false;
+        player.setRate(1);
+        info_.ResolutionText = QStringLiteral("%1 x %2").arg(width).arg(height);
+        movie_.VideoArea().setGeometry(0, 0, width, height);
+        PlaceMovieWindow();
+    } else if (videoRequired) {
+        ReportLoadFailure("video", path,
+                          QStringLiteral("Unable to find or display|required video stream|"
+                                         "(codec not installed?)"));
+        UnloadMedia();
+        return false;
+    } else {
+        session_.AudioOnly = true;
+        ShowMovieContent(MovieContent::None);
+    }
+    // The menu video plays as it is; other videos get their secondary language and pan and scan
+    // from the parts that bring those.
+    (void)menuVideo;
+
+    info_.TimeMarks =
+        TimeMarkLabels(TimeMarkCount(screenWidth), MovieLengthFrames(disc_, session_.State, frames),
+                       session_.FrameRate);
+    return true;
+}
+
+bool MediaAdapter::LoadAudioFile(const QString& path) {
+    UnloadAudio();
+    if (!QFileInfo(path).isFile()) {
+        ReportLoadFailure("audio", path, QStringLiteral("File not found"));
+        return false;
+    }
+    movie_.APlayer().setFileName(path);
+    if (movie_.APlayer().Duration() == 0) {
+        ReportLoadFailure("audio", path, QStringLiteral("Not a valid A/V file"));
+        return false;
+    }
+    return true;
+}
+
+void MediaAdapter::UnloadAudio() {
+    MediaControl& audio = movie_.APlayer();
+    audio.setFileName(QString());
+    audio.setPlayCount(1);
+    movie_.MPlayer().setMute(settings_.Mute);
+    emit MuteShown(settings_.Mute);
+}
+
+void MediaAdapter::UnloadMedia() {
+    movie_.MPlayer().setFileName(QString());
+    QWidget& area = movie_.VideoArea();
+    area.resize(1, area.height());
+    UnloadAudio();
+}
+
+void MediaAdapter::ShowMovieContent(MovieContent kind) {
+    MediaControl& player = movie_.MPlayer();
+    movie_.imgMenu().setVisible(kind == MovieContent::MenuPicture);
+    if (kind != MovieContent::Video && player.PlayState() == MediaControl::mpPlaying)
+        player.Pause();
+    movie_.VideoArea().setVisible(kind == MovieContent::Video);
+    BlockingWait(100);
+    movie_.setVisible(kind != MovieContent::None);
+}
+
+void MediaAdapter::ApplyVolume(MediaControl& player) {
+    player.setVolume(VolumeForLevel(settings_.Volume));
+}
+
+void MediaAdapter::ApplyMute(MuteMode mode) {
+    const bool mute = mode == MuteMode::Setting ? settings_.Mute : mode == MuteMode::On;
+    // While a secondary language plays the video's own sound stays off.
+    if (disc_.CurrentLanguage == 0 || disc_.MultipleAudioAvi) movie_.MPlayer().setMute(mute);
+    movie_.APlayer().setMute(mute);
+    emit MuteShown(mute);
+}
+
+void MediaAdapter::VolumeUp() {
+    if (settings_.Volume <= kMaxVolumeLevel - 1) ++settings_.Volume;
+    emit VolumeLevelShown(settings_.Volume);
+    ApplyVolume(movie_.MPlayer());
+    ApplyVolume(movie_.APlayer());
+}
+
+void MediaAdapter::VolumeDown() {
+    if (settings_.Volume > 0) --settings_.Volume;
+    emit VolumeLevelShown(settings_.Volume);
+    ApplyVolume(movie_.MPlayer());
+    ApplyVolume(movie_.APlayer());
+}
+
+// At another speed than normal the change waits until normal play resumes.
+void MediaAdapter::ToggleMute() {
+    settings_.Mute = !settings_.Mute;
+    if (movie_.MPlayer().Rate() == 1) ApplyMute(MuteMode::Setting);
+}
+
+void MediaAdapter::BlockingWait(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void MediaAdapter::PlaceMovieWindow() {
+    if (!controlBarFrame) return;
+    MediaControl& player = movie_.MPlayer();
+    const QSize picture = player.Duration() != 0 ? movie_.VideoArea().size()
+                                                 : QSize(disc_.MenuWidth, disc_.MenuHeight);
+    movie_.resize(picture);
+    movie_.show();
+    // The window frame is the window system's: measured, not assumed.
+    const QSize frame = movie_.frameGeometry().size() - movie_.size();
+    movie_.move(MovieWindowFrame(controlBarFrame(), picture, frame).topLeft());
+}
+
+void MediaAdapter::MPlayerPlayStateChange(int oldState, int newState) {
+    if (oldState == MediaControl::mpPlaying && newState == MediaControl::mpStopped)
+        emit MediaEnded();
+    if (newState == MediaControl::mpPaused &&
+        movie_.APlayer().PlayState() == MediaControl::mpPlaying)
+        movie_.APlayer().Pause();
+}
+
+}  // namespace lumora

@@ -1,0 +1,49 @@
+#include "player/engine/MediaMath.h"
+
+#include <cmath>
+
+namespace lumora {
+
+double CutFrameRate(double frames, double seconds) {
+    if (!(seconds > 0) || !(frames > 0)) return 0;
+    // The quotient is taken in thousandths with a hair of slack, so that 25 frames a second
+    // measured as 24.9999999 still reads 25.000 while 23.9766 reads 23.976.
+    const double thousandths = std::floor(frames / seconds * 1000.0 + 1e-6);
+    return thousandths / 1000.0;
+}
+
+int VolumeForLevel(int level) {
+    if (level <= 0) return -10000;
+    return std::min(level, kMaxVolumeLevel) * 400 - 4400;
+}
+
+int MovieLengthFrames(const DiscDescription& disc, PlayerState state, double videoFrames) {
+    if (disc.MultiCd && state <= PlayerState::MainMovie)
+        return disc.CdFrames[1] + disc.CdFrames[2] + disc.CdFrames[3];
+    return static_cast<int>(videoFrames);
+}
+
+QStringList TimeMarkLabels(int count, int movieFrames, double frameRate) {
+    QStringList labels;
+    if (count <= 0) return labels;
+    const long long total = frameRate > 0 ? static_cast<long long>(movieFrames / frameRate) : 0;
+    const long long step = total / count;
+    for (int i = 0; i < count; ++i) {
+        const long long seconds = i * step;
+        labels.append(QStringLiteral("%1'%2")
+                          .arg(seconds / 60, 3, 10, QLatin1Char('0'))
+                          .arg(seconds % 60 / 10 * 10, 2, 10, QLatin1Char('0')));
+    }
+    return labels;
+}
+
+int TimeMarkCount(int screenWidth) { return screenWidth / 56 - 2; }
+
+QRect MovieWindowFrame(const QRect& controlBar, QSize picture, QSize frame) {
+    const int outerWidth = picture.width() + frame.width();
+    const int outerHeight = picture.height() + frame.height();
+    const int left = controlBar.left() + (controlBar.width() - outerWidth) / 2;
+    return {left, controlBar.top() - outerHeight, outerWidth, outerHeight};
+}
+
+}  // namespace lumora

@@ -1,0 +1,51 @@
+#include "player/engine/TfrmMovie.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "platform/media/MediaControl.h"
+#include "platform/media/MediaVideoWidget.h"
+
+namespace lumora {
+
+TfrmMovie::TfrmMovie(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      MPlayer_(new MediaControl(this, this)),
+      APlayer_(new MediaControl(this, this)),
+      imgMenu_(new QLabel(this)),
+      cmdDummy_(new QPushButton(this)) {
+    setObjectName(QStringLiteral("TfrmMovie"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    SetCaptionText(QString());
+    MPlayer_->videoWidget()->setGeometry(0, 0, 1, 1);
+    MPlayer_->videoWidget()->hide();
+    APlayer_->videoWidget()->setGeometry(-5, 86, 1, 1);
+    APlayer_->videoWidget()->hide();
+    imgMenu_->move(0, 0);
+    imgMenu_->hide();
+    cmdDummy_->setGeometry(-10, -10, 1, 1);
+    // Keys go to the window's key handling, never into the video.
+    connect(MPlayer_, &MediaControl::Enter, cmdDummy_, [this] { cmdDummy_->setFocus(); });
+}
+
+TfrmMovie::~TfrmMovie() = default;
+
+QWidget& TfrmMovie::VideoArea() { return *MPlayer_->videoWidget(); }
+
+void TfrmMovie::SetCaptionText(const QString& text) {
+    setWindowTitle(QString::fromLatin1(kMovieCaptionPrefix) + text);
+}
+
+void TfrmMovie::closeEvent(QCloseEvent* event) {
+    if (closeAllowed_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace lumora

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "player/engine/MediaMath.h"
+
+namespace lumora {
+namespace {
+
+TEST(MediaMath, FrameRateIsCutNotRounded) {
+    struct Case {
+        double frames, seconds, rate;
+    };
+    const Case cases[] = {
+        {250, 10.0, 25.0},
+        {240, 240 / (24000.0 / 1001), 23.976},  // 23.976023976...
+        {239766, 10000, 23.976},                // 23.9766 is cut, not rounded up
+        {2997, 125.0, 23.976},
+        {300, 10.0, 30.0},
+        {299, 10.0, 29.9},
+        {250, 0, 0},
+        {0, 10.0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(CutFrameRate(c.frames, c.seconds), c.rate) << c.frames << "/" << c.seconds;
+}
+
+TEST(MediaMath, VolumeLevelsInHundredthsOfADecibel) {
+    const int expected[] = {-10000, -4000, -3600, -3200, -2800, -2400,
+                            -2000,  -1600, -1200, -800,  -400,  0};
+    for (int level = 0; level <= 11; ++level) EXPECT_EQ(VolumeForLevel(level), expected[level]);
+    EXPECT_EQ(VolumeForLevel(-3), -10000);
+    EXPECT_EQ(VolumeForLevel(40), 0);
+}
+
+TEST(MediaMath, MovieLengthSpansTheCds) {
+    DiscDescription disc;
+    disc.CdFrames = {0, 612, 538, 0};
+    EXPECT_EQ(MovieLengthFrames(disc, PlayerState::MainMovie, 612), 612);  // one CD: the video
+    disc.MultiCd = true;
+    EXPECT_EQ(MovieLengthFrames(disc, PlayerState::MainMovie, 612), 1150);
+    EXPECT_EQ(MovieLengthFrames(disc, PlayerState::Menu, 275), 1150);
+    EXPECT_EQ(MovieLengthFrames(disc, PlayerState::Special, 150.9), 150);
+}
+
+TEST(MediaMath, TimeMarks) {
+    // 2 hours at 25 fps over 20 marks: one every 360 s.
+    const QStringList marks = TimeMarkLabels(20, 2 * 3600 * 25, 25.0);
+    ASSERT_EQ(marks.size(), 20);
+    EXPECT_EQ(marks[0], "000'00");
+    EXPECT_EQ(marks[1], "006'00");
+    EXPECT_EQ(marks[19], "114'00");
+    // 1150 frames at 25 fps = 46 s over 4 marks: 11 s apart, tens of seconds shown.
+    EXPECT_EQ(TimeMarkLabels(4, 1150, 25.0), (QStringList{"000'00", "000'10", "000'20", "000'30"}));
+    EXPECT_TRUE(TimeMarkLabels(0, 1000, 25.0).isEmpty());
+    EXPECT_EQ(TimeMarkLabels(2, 1000, 0), (QStringList{"000'00", "000'00"}));
+    EXPECT_EQ(TimeMarkCount(1280), 20);
+    EXPECT_EQ(TimeMarkCount(1024), 16);
+}
+
+TEST(MediaMath, MovieWindowSitsCentredOnTheControlBar) {
+    const QRect bar(327, 932, 626, 90);
+    EXPECT_EQ(MovieWindowFrame(bar, {480, 270}, {8, 26}), QRect(396, 636, 488, 296));
+    EXPECT_EQ(MovieWindowFrame(bar, {320, 240}, {0, 0}), QRect(480, 692, 320, 240));
+    // Wider than the bar: the window reaches out on both sides.
+    EXPECT_EQ(MovieWindowFrame(bar, {1000, 500}, {0, 0}), QRect(140, 432, 1000, 500));
+    // An odd difference is cut toward zero.
+    EXPECT_EQ(MovieWindowFrame(QRect(0, 600, 626, 90), {621, 10}, {0, 0}).left(), 2);
+}
+
+}  // namespace
+}  // namespace lumora
