@@ -13,7 +13,6 @@
 #include "player/engine/CommandLine.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/TfrmMovie.h"
-#include "player/settings/MovieMemory.h"
 #include "player/settings/SettingsFile.h"
 
 namespace lumora {
@@ -120,12 +119,6 @@ void Player::ShutDown() {
     frmControls_->AllowClose();
     frmControls_->close();
     emit ShutDownFinished();
-}
-
-DiscLoadHooks Player::DiscHooks() {
-    DiscLoadHooks hooks;
-    hooks.recallMovieRecord = [this](DiscDescription& disc) { RecallMovieRecord(disc, settings_); };
-    return hooks;
 }
 
 QJsonObject Player::StateJson() const {

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "player/disc/DiscDescription.h"
-#include "player/disc/DiscReader.h"
 #include "player/engine/PlayerSession.h"
 #include "player/settings/LumoraSettings.h"
 #include "player/settings/SettingsEnvironment.h"
@@ -45,9 +44,6 @@ class Player : public QObject {
 
     // The live player as one JSON object, for --remote state.
     QJsonObject StateJson() const;
-
-    // What a description load does besides reading: the per-movie memory.
-    DiscLoadHooks DiscHooks();
 
     TfrmMessage& MessagePopup() { return *frmMessage_; }
     MediaAdapter& Media() { return *media_; }
