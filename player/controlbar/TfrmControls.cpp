@@ -33,11 +33,6 @@ void TfrmControls::mouseMoveEvent(QMouseEvent* event) {
 
 void TfrmControls::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
-void TfrmControls::closeEvent(QCloseEvent* event) {
-    if (closeAllowed_)
-        event->accept();
-    else
-        event->ignore();
-}
+void TfrmControls::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
 
 }  // namespace lumora

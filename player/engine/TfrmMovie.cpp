@@ -41,11 +41,6 @@ void TfrmMovie::SetCaptionText(const QString& text) {
     setWindowTitle(QString::fromLatin1(kMovieCaptionPrefix) + text);
 }
 
-void TfrmMovie::closeEvent(QCloseEvent* event) {
-    if (closeAllowed_)
-        event->accept();
-    else
-        event->ignore();
-}
+void TfrmMovie::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
 
 }  // namespace lumora

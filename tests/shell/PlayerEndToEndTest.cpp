@@ -103,6 +103,13 @@ class PlayerEndToEndTest : public QObject {
         QCOMPARE(first.value("ControlBarTitle").toString(), QString("Lumora Player Control Bar"));
         QCOMPARE(first.value("FileMode").toInt(), 1);
         QVERIFY(first.value("ControlBarVisible").toBool());
+        // The movie window exists from the start, hidden, with both players at the saved level.
+        const QJsonObject movie = first.value("MovieWindow").toObject();
+        QVERIFY(!movie.value("Visible").toBool());
+        QCOMPARE(movie.value("Title").toString(), QString("Lumora Player - "));
+        QCOMPARE(first.value("Volume").toInt(), 11);
+        QCOMPARE(first.value("Video").toObject().value("Volume").toInt(), 0);
+        QCOMPARE(first.value("Video").toObject().value("LengthFrames").toInt(), 0);
 
         // A second start with a description hands it over and ends.
         const QString description = home.path("discs/My Movie.LUM");
