@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "platform/media/MediaTimeline.h"
@@ -14,31 +16,73 @@ namespace {
 // Opening from a slow CD can take seconds; a file that needs longer finishes opening later
 // and reports it through OpenStateChange.
 constexpr int kOpenTimeoutMs = 15000;
-constexpr std::uint64_t kEndReachedTag = 1;
-constexpr std::uint64_t kSeekReply = 2;
 constexpr double kSlowestRate = 0.01;
 constexpr double kFastestRate = 100;
 
-enum class Load { Idle, AwaitingStart, Opening, Open, Failed };
+// Observed properties.
+enum Observed : std::uint64_t { kTimePos = 1, kEndReached = 2 };
+
+// Replies carry what they answer and the file (its generation) they were asked for, so that a
+// late reply about a file that is gone is recognised.
+enum Reply : std::uint64_t { kIgnored = 0, kLoad = 1, kSeek = 2, kFact = 3 };
+
+std::uint64_t replyTag(std::uint32_t generation, Reply reply, std::size_t index = 0) {
+    return (std::uint64_t{generation} << 16) | (index << 8) | reply;
+}
+
+// What is asked of mpv once it has opened a file.
+enum Fact : std::size_t { kDuration, kWidth, kHeight, kContainerRate, kFactCount };
+struct FactQuery {
+    const char* name;
+    mpv_format format;
+};
+constexpr std::array<FactQuery, kFactCount> kFactQueries = {
+    FactQuery{"duration", MPV_FORMAT_DOUBLE},
+    FactQuery{"current-tracks/video/demux-w", MPV_FORMAT_INT64},
+    FactQuery{"current-tracks/video/demux-h", MPV_FORMAT_INT64},
+    FactQuery{"container-fps", MPV_FORMAT_DOUBLE},
+};
+
+double numberIn(const mpv_event_property& property) {
+    switch (property.format) {
+        case MPV_FORMAT_DOUBLE:
+            return *static_cast<const double*>(property.data);
+        case MPV_FORMAT_INT64:
+            return static_cast<double>(*static_cast<const std::int64_t*>(property.data));
+        case MPV_FORMAT_FLAG:
+            return *static_cast<const int*>(property.data);
+        default:
+            return 0;
+    }
+}
+
+enum class Load { Idle, AwaitingStart, Opening, Describing, Open, Failed };
 }  // namespace
 
 struct MediaControl::Private {
     Private(MediaControl* control, QWidget* videoParent);
 
     void handleEvent(const mpv_event& event);
+    void handleReply(std::uint64_t tag, int error, const mpv_event_property* property);
+    void handleObserved(std::uint64_t tag, const mpv_event_property& property);
+
     void open(const QString& path);
     void close();
     void forgetFile();
+    void describeFile();
     void finishOpen();
     void fileEnded();
     void endReached();
+    bool atPlayEnd() const { return !seekSeconds && endReachedNow; }
     void seekTo(double seconds, bool announce);
     void seekDone(bool reached);
-    void applyPlayEnd();
     void attachPictureOutput();
-    bool atPlayEnd() const;
+
+    void applyPlayEnd();
+    void setPaused(bool paused);
     void changePlayState(int state);
     void changeOpenState(int state);
+
     double mediaSeconds() const;
     double positionAt(double seconds) const;
     double lengthInUnits() const;
@@ -48,8 +92,11 @@ struct MediaControl::Private {
     QPointer<MediaVideoWidget> video;
 
     QString fileName;
+    std::uint32_t generation = 0;
     Load load = Load::Idle;
     VideoStreamFacts probe;
+    std::array<double, kFactCount> facts{};
+    std::size_t factsOutstanding = 0;
     MediaTimeline timeline;
     int width = 0;
     int height = 0;
@@ -64,19 +111,28 @@ struct MediaControl::Private {
     bool mute = false;
     int volume = 0;
 
+    // mpv's position and end state as last reported.
+    double timePos = 0;
+    bool endReachedNow = false;
+
     // A seek on its way: where it goes, and what to announce when it is there.
     std::optional<double> seekSeconds;
     int seekRepliesOutstanding = 0;
     bool announceSeek = false;
     double positionBeforeSeek = 0;
+
+    // What mpv was last told, so that nothing is set again for nothing (a change makes mpv
+    // redraw).
+    bool mpvPaused = true;
+    QString mpvEnd = QStringLiteral("none");
 };
 
 MediaControl::Private::Private(MediaControl* control, QWidget* videoParent)
     : q(control), mpv(control, [this](const mpv_event& event) { handleEvent(event); }) {
-    mpv.observeFlag(kEndReachedTag, "eof-reached");
-    mpv.setDouble("volume", mpvVolumeForLevel(volume));
+    mpv.observe(kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv.observe(kEndReached, "eof-reached", MPV_FORMAT_FLAG);
+    mpv.set("volume", mpvVolumeForLevel(volume));
     video = new MediaVideoWidget(mpv, videoParent);
-    if (!videoParent) video->hide();
 }
 
 void MediaControl::Private::handleEvent(const mpv_event& event) {
@@ -85,49 +141,85 @@ void MediaControl::Private::handleEvent(const mpv_event& event) {
             if (load == Load::AwaitingStart) load = Load::Opening;
             break;
         case MPV_EVENT_FILE_LOADED:
-            if (load == Load::Opening) finishOpen();
+            if (load == Load::Opening) describeFile();
             break;
         case MPV_EVENT_END_FILE:
             fileEnded();
             break;
         case MPV_EVENT_COMMAND_REPLY:
-            if (event.reply_userdata == kSeekReply) {
-                --seekRepliesOutstanding;
-                if (event.error < 0 && seekRepliesOutstanding == 0) seekDone(false);
-            }
+            handleReply(event.reply_userdata, event.error, nullptr);
+            break;
+        case MPV_EVENT_GET_PROPERTY_REPLY:
+            handleReply(event.reply_userdata, event.error,
+                        static_cast<const mpv_event_property*>(event.data));
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
             if (seekSeconds && seekRepliesOutstanding == 0) seekDone(true);
             break;
-        case MPV_EVENT_PROPERTY_CHANGE: {
-            const auto* property = static_cast<const mpv_event_property*>(event.data);
-            if (event.reply_userdata == kEndReachedTag && property->format == MPV_FORMAT_FLAG &&
-                *static_cast<const int*>(property->data) != 0)
-                endReached();
+        case MPV_EVENT_PROPERTY_CHANGE:
+            handleObserved(event.reply_userdata,
+                           *static_cast<const mpv_event_property*>(event.data));
             break;
-        }
         default:
             break;
     }
 }
 
+void MediaControl::Private::handleReply(std::uint64_t tag, int error,
+                                        const mpv_event_property* property) {
+    if (tag >> 16 != generation) return;
+    switch (static_cast<Reply>(tag & 0xff)) {
+        case kLoad:
+            if (error < 0 && load == Load::AwaitingStart) {
+                load = Load::Failed;
+                changeOpenState(nsClosed);
+            }
+            break;
+        case kSeek:
+            if (--seekRepliesOutstanding == 0 && error < 0 && seekSeconds) seekDone(false);
+            break;
+        case kFact:
+            if (load != Load::Describing) break;
+            if (error >= 0 && property) facts[(tag >> 8) & 0xff] = numberIn(*property);
+            if (--factsOutstanding == 0) finishOpen();
+            break;
+        case kIgnored:
+            break;
+    }
+}
+
+void MediaControl::Private::handleObserved(std::uint64_t tag, const mpv_event_property& property) {
+    const bool known = property.format != MPV_FORMAT_NONE;
+    if (tag == kTimePos) {
+        timePos = known ? numberIn(property) : 0;
+    } else if (tag == kEndReached) {
+        endReachedNow = known && numberIn(property) != 0;
+        if (endReachedNow) endReached();
+    }
+}
+
 void MediaControl::Private::forgetFile() {
     // Closing or replacing the file is not an end of the media: no event.
+    ++generation;
     playState = mpStopped;
     passesPlayed = 0;
     seekSeconds.reset();
+    seekRepliesOutstanding = 0;
     announceSeek = false;
+    timePos = 0;
+    endReachedNow = false;
     probe = {};
+    facts = {};
     timeline = {};
     width = height = 0;
     readyState = mpReadyStateUninitialized;
-    mpv.setFlag("pause", true);
-    mpv.setString("end", "none");
+    setPaused(true);
+    applyPlayEnd();
 }
 
 void MediaControl::Private::close() {
     forgetFile();
-    if (load != Load::Idle) mpv.command({"stop"});
+    if (load != Load::Idle) mpv.command(replyTag(generation, kIgnored), {"stop"});
     load = Load::Idle;
     changeOpenState(nsClosed);
 }
@@ -136,35 +228,47 @@ void MediaControl::Private::open(const QString& path) {
     forgetFile();
     changeOpenState(nsOpening);
     load = Load::AwaitingStart;
-    // A picture output that failed (no usable OpenGL) leaves the picture track switched off.
-    mpv.setString("vid", QStringLiteral("auto"));
-    if (!mpv.command({"loadfile", path.toUtf8().constData(), "replace"})) {
+    // A picture output that failed once (no usable OpenGL) leaves the picture track off; each
+    // file asks for it again.
+    if (!mpv.command(replyTag(generation, kLoad),
+                     {"loadfile", path.toUtf8().constData(), "replace", "vid=auto"})) {
         load = Load::Failed;
         changeOpenState(nsClosed);
         return;
     }
-    // The container is read while mpv opens the file on its own thread.
+    // The container is read while mpv opens the file on its own thread. While this thread
+    // waits it draws what mpv's video output waits to have drawn (the old file's last
+    // picture, the new one's first): mpv would otherwise stall until it gives up waiting.
     probe = probeVideoStream(path);
-    mpv.pumpUntil([this] { return load != Load::AwaitingStart && load != Load::Opening; },
-                  kOpenTimeoutMs);
+    mpv.pumpUntil([this] { return load == Load::Open || load == Load::Failed; }, kOpenTimeoutMs,
+                  [this] {
+                      if (video) video->drawWaitingFrame();
+                  });
+}
+
+void MediaControl::Private::describeFile() {
+    load = Load::Describing;
+    factsOutstanding = kFactQueries.size();
+    for (std::size_t i = 0; i < kFactQueries.size(); ++i)
+        mpv.get(replyTag(generation, kFact, i), kFactQueries[i].name, kFactQueries[i].format);
 }
 
 void MediaControl::Private::finishOpen() {
-    const bool coverArt = mpv.getFlag("current-tracks/video/albumart").value_or(false);
-    width = coverArt ? 0 : static_cast<int>(mpv.getInt("current-tracks/video/demux-w").value_or(0));
-    height = width ? static_cast<int>(mpv.getInt("current-tracks/video/demux-h").value_or(0)) : 0;
-    if (!height) width = 0;
-    const double duration = mpv.getDouble("duration").value_or(0);
+    width = static_cast<int>(facts[kWidth]);
+    height = static_cast<int>(facts[kHeight]);
+    if (width <= 0 || height <= 0) width = height = 0;
+    const double duration = facts[kDuration];
     if (width && probe.found) {
         const std::int64_t frames =
             probe.frames ? probe.frames : std::llround(duration * probe.rateNum / probe.rateDen);
         timeline = MediaTimeline::picture(frames, probe.rateNum, probe.rateDen);
     } else if (width) {
-        // A container without a usable rate: take mpv's, to the millihertz.
-        const int milliRate = static_cast<int>(std::lround(
-            mpv.getDouble("container-fps").value_or(MediaTimeline::kNominalRate) * 1000));
-        timeline =
-            MediaTimeline::picture(std::llround(duration * milliRate / 1000), milliRate, 1000);
+        // A container without a usable rate of its own: take mpv's, to the millihertz.
+        const double milliRate = std::round(
+            (facts[kContainerRate] > 0 ? facts[kContainerRate] : MediaTimeline::kNominalRate) *
+            1000);
+        timeline = MediaTimeline::picture(std::llround(duration * milliRate / 1000),
+                                          static_cast<int>(milliRate), 1000);
     } else {
         timeline = MediaTimeline::sound(duration);
     }
@@ -181,6 +285,7 @@ void MediaControl::Private::fileEnded() {
         case Load::Failed:
             return;
         case Load::Opening:
+        case Load::Describing:
             load = Load::Failed;
             changeOpenState(nsClosed);
             return;
@@ -201,53 +306,60 @@ void MediaControl::Private::endReached() {
         seekTo(timeline.secondsOfFrame(timeline.rangeFirstFrame()), false);
         return;
     }
-    mpv.setFlag("pause", true);
+    setPaused(true);
     changePlayState(mpStopped);
-}
-
-bool MediaControl::Private::atPlayEnd() const {
-    return !seekSeconds && mpv.getFlag("eof-reached").value_or(false);
 }
 
 void MediaControl::Private::seekTo(double seconds, bool announce) {
     if (!seekSeconds) positionBeforeSeek = positionAt(mediaSeconds());
     seekSeconds = seconds;
     announceSeek = announceSeek || announce;
-    ++seekRepliesOutstanding;
     const QByteArray target = QByteArray::number(seconds, 'f', 9);
-    if (!mpv.commandAsync(kSeekReply, {"seek", target.constData(), "absolute+exact"})) {
-        --seekRepliesOutstanding;
-        if (seekRepliesOutstanding == 0) seekDone(false);
-    }
+    if (mpv.command(replyTag(generation, kSeek), {"seek", target.constData(), "absolute+exact"}))
+        ++seekRepliesOutstanding;
+    else if (seekRepliesOutstanding == 0)
+        seekDone(false);
 }
 
 void MediaControl::Private::seekDone(bool reached) {
-    const double target = positionAt(*seekSeconds);
+    const double target = *seekSeconds;
     const bool announce = announceSeek && reached;
     seekSeconds.reset();
     announceSeek = false;
+    // mpv reports the new time with its next frame; until then it is the target.
+    if (reached) timePos = target;
     if (announce) {
         const double before = positionBeforeSeek;
+        const double after = positionAt(target);
         QMetaObject::invokeMethod(
-            q, [control = q, before, target] { emit control->PositionChange(before, target); },
+            q, [control = q, before, after] { emit control->PositionChange(before, after); },
             Qt::QueuedConnection);
     }
     // A seek to or past the end while playing ends the pass at once.
-    if (reached && playState == mpPlaying && atPlayEnd()) endReached();
-}
-
-void MediaControl::Private::applyPlayEnd() {
-    const double end = timeline.playEndSeconds();
-    mpv.setString("end", end < 0 ? QStringLiteral("none") : QString::number(end, 'f', 9));
+    if (reached && atPlayEnd()) endReached();
 }
 
 void MediaControl::Private::attachPictureOutput() {
     if (load != Load::Open || !timeline.hasPicture()) return;
+    // The file was opened while the widget had no render context (or had another one), so
+    // its pictures go elsewhere; the exact seek shows the current frame on the new output.
     const double seconds = mediaSeconds();
-    // A file opened while the widget had no render context sends its pictures elsewhere.
-    if (!mpv.drawsOnRenderContext()) mpv.reopenPictureOutput();
-    // Shows the current frame on the new output.
+    mpv.reopenPictureOutput();
     seekTo(seconds, false);
+}
+
+void MediaControl::Private::applyPlayEnd() {
+    const double seconds = timeline.playEndSeconds();
+    const QString end = seconds < 0 ? QStringLiteral("none") : QString::number(seconds, 'f', 9);
+    if (end == mpvEnd) return;
+    mpv.set("end", end);
+    mpvEnd = end;
+}
+
+void MediaControl::Private::setPaused(bool paused) {
+    if (paused == mpvPaused) return;
+    mpv.set("pause", paused);
+    mpvPaused = paused;
 }
 
 void MediaControl::Private::changePlayState(int state) {
@@ -270,8 +382,7 @@ void MediaControl::Private::changeOpenState(int state) {
 
 double MediaControl::Private::mediaSeconds() const {
     if (load != Load::Open) return 0;
-    if (seekSeconds) return *seekSeconds;
-    return mpv.getDouble("time-pos").value_or(0);
+    return seekSeconds ? *seekSeconds : timePos;
 }
 
 double MediaControl::Private::positionAt(double seconds) const {
@@ -324,13 +435,14 @@ double MediaControl::CurrentPosition() const {
 
 void MediaControl::setCurrentPosition(double position) {
     if (d->load != Load::Open) return;
+    const MediaTimeline& timeline = d->timeline;
     double seconds = 0;
     if (d->displayMode == mpFrames)
-        seconds = d->timeline.seekSecondsForFrame(position);
-    else if (d->timeline.hasPicture())
-        seconds = d->timeline.seekSecondsForFrame(d->timeline.frameAt(position));
+        seconds = timeline.seekSecondsForFrame(position);
+    else if (timeline.hasPicture())
+        seconds = timeline.seekSecondsForFrame(timeline.frameAt(position));
     else
-        seconds = std::clamp(position, 0.0, d->timeline.seconds());
+        seconds = std::clamp(position, 0.0, timeline.seconds());
     d->seekTo(seconds, true);
 }
 
@@ -345,7 +457,7 @@ double MediaControl::Rate() const { return d->rate; }
 void MediaControl::setRate(double rate) {
     if (!(rate > 0)) return;
     d->rate = rate;
-    d->mpv.setDouble("speed", std::clamp(rate, kSlowestRate, kFastestRate));
+    d->mpv.set("speed", std::clamp(rate, kSlowestRate, kFastestRate));
 }
 
 int MediaControl::PlayCount() const { return d->playCount; }
@@ -372,19 +484,19 @@ void MediaControl::Play() {
     if (d->load != Load::Open) return;
     if (d->playState == mpStopped) d->passesPlayed = 0;
     if (d->atPlayEnd()) d->seekTo(d->timeline.secondsOfFrame(d->timeline.rangeFirstFrame()), false);
-    d->mpv.setFlag("pause", false);
+    d->setPaused(false);
     d->changePlayState(mpPlaying);
 }
 
 void MediaControl::Stop() {
     if (d->load != Load::Open) return;
-    d->mpv.setFlag("pause", true);
+    d->setPaused(true);
     d->changePlayState(mpStopped);
 }
 
 void MediaControl::Pause() {
     if (d->load != Load::Open) return;
-    d->mpv.setFlag("pause", true);
+    d->setPaused(true);
     d->changePlayState(mpPaused);
 }
 
@@ -392,14 +504,14 @@ bool MediaControl::Mute() const { return d->mute; }
 
 void MediaControl::setMute(bool mute) {
     d->mute = mute;
-    d->mpv.setFlag("mute", mute);
+    d->mpv.set("mute", mute);
 }
 
 int MediaControl::Volume() const { return d->volume; }
 
 void MediaControl::setVolume(int hundredthsOfDecibel) {
     d->volume = std::min(hundredthsOfDecibel, 0);
-    d->mpv.setDouble("volume", mpvVolumeForLevel(d->volume));
+    d->mpv.set("volume", mpvVolumeForLevel(d->volume));
 }
 
 int MediaControl::ImageSourceWidth() const { return d->width; }

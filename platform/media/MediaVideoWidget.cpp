@@ -58,6 +58,7 @@ void MediaVideoWidget::setCursorType(int type) {
 void MediaVideoWidget::initializeGL() {
     renderer_ = std::make_unique<MpvRenderer>(player_.handle(), [this] {
         QMetaObject::invokeMethod(this, &MediaVideoWidget::onFrameReady, Qt::QueuedConnection);
+        player_.wakeUp();
     });
     if (!renderer_->isValid()) {
         renderer_.reset();
@@ -70,6 +71,7 @@ void MediaVideoWidget::initializeGL() {
 
 void MediaVideoWidget::releaseRenderer() {
     if (!renderer_) return;
+    drawWaitingFrame();  // mpv may be waiting for it while it is parked
     player_.parkPictureOutput();
     makeCurrent();
     renderer_.reset();
@@ -81,12 +83,22 @@ void MediaVideoWidget::onFrameReady() {
     if (renderer_ && renderer_->takeFrameUpdate()) update();
 }
 
+void MediaVideoWidget::drawWaitingFrame() {
+    if (!renderer_ || !renderer_->takeFrameUpdate()) return;
+    makeCurrent();
+    renderFrame();
+    doneCurrent();
+    update();
+}
+
+void MediaVideoWidget::renderFrame() {
+    const qreal ratio = devicePixelRatioF();
+    renderer_->render(static_cast<int>(defaultFramebufferObject()),
+                      static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+}
+
 void MediaVideoWidget::paintGL() {
-    if (renderer_) {
-        const qreal ratio = devicePixelRatioF();
-        renderer_->render(static_cast<int>(defaultFramebufferObject()),
-                          static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
-    }
+    if (renderer_) renderFrame();
     if (overlay_) {
         QPainter painter(this);
         overlay_(painter);

@@ -25,6 +25,10 @@ class MediaVideoWidget : public QOpenGLWidget {
     // 1 shows a pointing hand over the picture, anything else the normal arrow.
     void setCursorType(int type);
     int cursorType() const { return cursorType_; }
+    // Draws a picture mpv waits to have drawn, now, without waiting for a paint event: mpv's
+    // video output stalls until its pictures are drawn, also while the control waits for a
+    // file to open.
+    void drawWaitingFrame();
 
   signals:
     void MouseDown(int button, int shift, int x, int y);
@@ -44,6 +48,7 @@ class MediaVideoWidget : public QOpenGLWidget {
 
   private:
     void onFrameReady();
+    void renderFrame();
     void releaseRenderer();
 
     MpvPlayer& player_;

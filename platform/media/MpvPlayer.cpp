@@ -24,6 +24,8 @@ constexpr std::array kOptions = {
     Option{"load-scripts", "no"},
     Option{"terminal", "no"},
     Option{"idle", "yes"},
+    // Pictures go to the video widget's render context; while there is none (the widget not
+    // shown yet) they go to the null output and the file plays all the same.
     Option{"vo", kPictureOutputs},
     Option{"hwdec", "no"},
     // Without a sound device (a server, a test machine) the file still plays, on a clock
@@ -93,80 +95,54 @@ void MpvPlayer::drain() {
     }
 }
 
-bool MpvPlayer::pumpUntil(const std::function<bool()>& done, int timeoutMs) {
+bool MpvPlayer::pumpUntil(const std::function<bool()>& done, int timeoutMs,
+                          const std::function<void()>& duty) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
         const qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0) return false;
-        mpv_event* event = mpv_wait_event(handle_, left / 1000.0);
+        mpv_event* event = mpv_wait_event(handle_, static_cast<double>(left) / 1000);
         if (event->event_id != MPV_EVENT_NONE) sink_(*event);
+        // A wakeUp that comes while events wait is used up by the next event, not reported.
+        duty();
     }
     return true;
 }
 
-bool MpvPlayer::command(std::initializer_list<const char*> args) {
-    std::vector<const char*> list = nullTerminated(args);
-    return mpv_command(handle_, list.data()) >= 0;
-}
+void MpvPlayer::wakeUp() { mpv_wakeup(handle_); }
 
-bool MpvPlayer::commandAsync(std::uint64_t replyTag, std::initializer_list<const char*> args) {
+bool MpvPlayer::command(std::uint64_t replyTag, std::initializer_list<const char*> args) {
     std::vector<const char*> list = nullTerminated(args);
     return mpv_command_async(handle_, replyTag, list.data()) >= 0;
 }
 
-bool MpvPlayer::setString(const char* name, const QString& value) {
-    return mpv_set_property_string(handle_, name, value.toUtf8().constData()) >= 0;
+void MpvPlayer::set(const char* name, const QString& value) {
+    const QByteArray text = value.toUtf8();
+    const char* data = text.constData();
+    mpv_set_property_async(handle_, 0, name, MPV_FORMAT_STRING, &data);
 }
 
-bool MpvPlayer::setFlag(const char* name, bool value) {
-    int flag = value ? 1 : 0;
-    return mpv_set_property(handle_, name, MPV_FORMAT_FLAG, &flag) >= 0;
+void MpvPlayer::set(const char* name, bool value) {
+    set(name, value ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-bool MpvPlayer::setDouble(const char* name, double value) {
-    return mpv_set_property(handle_, name, MPV_FORMAT_DOUBLE, &value) >= 0;
+void MpvPlayer::set(const char* name, double value) { set(name, QString::number(value, 'f', 9)); }
+
+void MpvPlayer::get(std::uint64_t replyTag, const char* name, mpv_format format) {
+    mpv_get_property_async(handle_, replyTag, name, format);
 }
 
-std::optional<double> MpvPlayer::getDouble(const char* name) const {
-    double value = 0;
-    if (mpv_get_property(handle_, name, MPV_FORMAT_DOUBLE, &value) < 0) return std::nullopt;
-    return value;
-}
-
-std::optional<std::int64_t> MpvPlayer::getInt(const char* name) const {
-    std::int64_t value = 0;
-    if (mpv_get_property(handle_, name, MPV_FORMAT_INT64, &value) < 0) return std::nullopt;
-    return value;
-}
-
-std::optional<bool> MpvPlayer::getFlag(const char* name) const {
-    int value = 0;
-    if (mpv_get_property(handle_, name, MPV_FORMAT_FLAG, &value) < 0) return std::nullopt;
-    return value != 0;
-}
-
-QString MpvPlayer::getString(const char* name) const {
-    char* value = mpv_get_property_string(handle_, name);
-    const QString text = QString::fromUtf8(value);
-    mpv_free(value);
-    return text;
-}
-
-bool MpvPlayer::drawsOnRenderContext() const {
-    return getString("current-vo") == QLatin1String(kRenderContextOutput);
+void MpvPlayer::observe(std::uint64_t tag, const char* name, mpv_format format) {
+    mpv_observe_property(handle_, tag, name, format);
 }
 
 void MpvPlayer::reopenPictureOutput() {
     // mpv sets its output up again whenever the list changes.
-    setString("vo", QLatin1String(kRenderContextOutput));
-    setString("vo", QLatin1String(kPictureOutputs));
+    set("vo", QLatin1String(kRenderContextOutput));
+    set("vo", QLatin1String(kPictureOutputs));
 }
 
-void MpvPlayer::parkPictureOutput() { setString("vo", QLatin1String(kNullOutput)); }
+void MpvPlayer::parkPictureOutput() { mpv_set_property_string(handle_, "vo", kNullOutput); }
 
-void MpvPlayer::unparkPictureOutput() { setString("vo", QLatin1String(kPictureOutputs)); }
-
-void MpvPlayer::observeFlag(std::uint64_t tag, const char* name) {
-    mpv_observe_property(handle_, tag, name, MPV_FORMAT_FLAG);
-}
+void MpvPlayer::unparkPictureOutput() { set("vo", QLatin1String(kPictureOutputs)); }

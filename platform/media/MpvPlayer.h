@@ -6,7 +6,6 @@
 #include <atomic>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 
 class QObject;
 
@@ -24,32 +23,31 @@ class MpvPlayer {
 
     mpv_handle* handle() const { return handle_; }
 
-    bool command(std::initializer_list<const char*> args);
-    // Runs a command without waiting; its completion arrives as MPV_EVENT_COMMAND_REPLY
-    // carrying replyTag.
-    bool commandAsync(std::uint64_t replyTag, std::initializer_list<const char*> args);
-    bool setString(const char* name, const QString& value);
-    bool setFlag(const char* name, bool value);
-    bool setDouble(const char* name, double value);
-    std::optional<double> getDouble(const char* name) const;
-    std::optional<std::int64_t> getInt(const char* name) const;
-    std::optional<bool> getFlag(const char* name) const;
-    QString getString(const char* name) const;
-    void observeFlag(std::uint64_t tag, const char* name);
+    // None of these waits for mpv. A call that waits for mpv's core can be held up until
+    // the video output gives up waiting for a picture to be drawn, and pictures are drawn on
+    // this same thread. Replies arrive as events carrying replyTag.
+    bool command(std::uint64_t replyTag, std::initializer_list<const char*> args);
+    void set(const char* name, const QString& value);
+    void set(const char* name, bool value);
+    void set(const char* name, double value);
+    void get(std::uint64_t replyTag, const char* name, mpv_format format);
+    void observe(std::uint64_t tag, const char* name, mpv_format format);
 
-    // Pictures go to the video widget's render context; while there is none (the widget not
-    // shown yet) they go to the null output and the file plays all the same.
-    bool drawsOnRenderContext() const;
     // Makes mpv set its picture output up again, onto a render context that came later.
     void reopenPictureOutput();
     // A render context may only go once mpv no longer draws on it: taken from under mpv it
-    // would end a file that has no sound. Park before freeing it, unpark after.
+    // would end a file that has no sound. Park (this waits for mpv) before freeing it,
+    // unpark after.
     void parkPictureOutput();
     void unparkPictureOutput();
 
     // Handles waiting events on the calling thread until done() holds or the time is up;
-    // every event still goes to the sink. Returns done().
-    bool pumpUntil(const std::function<bool()>& done, int timeoutMs);
+    // every event still goes to the sink, and duty runs after each (and after each wakeUp).
+    // Returns done().
+    bool pumpUntil(const std::function<bool()>& done, int timeoutMs,
+                   const std::function<void()>& duty);
+    // Cuts a wait of pumpUntil short; callable from any thread.
+    void wakeUp();
     // Hands every waiting event to the sink.
     void drain();
 
