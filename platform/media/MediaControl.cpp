@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "platform/media/MediaTimeline.h"
@@ -16,6 +17,7 @@ namespace {
 // Opening from a slow CD can take seconds; a file that needs longer finishes opening later
 // and reports it through OpenStateChange.
 constexpr int kOpenTimeoutMs = 15000;
+constexpr int kSettleTimeoutMs = 1000;
 constexpr double kSlowestRate = 0.01;
 constexpr double kFastestRate = 100;
 
@@ -24,7 +26,7 @@ enum Observed : std::uint64_t { kTimePos = 1, kEndReached = 2 };
 
 // Replies carry what they answer and the file (its generation) they were asked for, so that a
 // late reply about a file that is gone is recognised.
-enum Reply : std::uint64_t { kIgnored = 0, kLoad = 1, kSeek = 2, kFact = 3 };
+enum Reply : std::uint64_t { kIgnored = 0, kLoad = 1, kSeek = 2, kFact = 3, kPosition = 4 };
 
 std::uint64_t replyTag(std::uint32_t generation, Reply reply, std::size_t index = 0) {
     return (std::uint64_t{generation} << 16) | (index << 8) | reply;
@@ -77,6 +79,8 @@ struct MediaControl::Private {
     void seekTo(double seconds, bool announce);
     void seekDone(bool reached);
     void attachPictureOutput();
+    void holdStill(int state);
+    void waitForMpv(const std::function<bool()>& done, int timeoutMs);
 
     void applyPlayEnd();
     void setPaused(bool paused);
@@ -113,6 +117,7 @@ struct MediaControl::Private {
 
     // mpv's position and end state as last reported.
     double timePos = 0;
+    bool positionAnswered = false;
     bool endReachedNow = false;
 
     // A seek on its way: where it goes, and what to announce when it is there.
@@ -183,6 +188,11 @@ void MediaControl::Private::handleReply(std::uint64_t tag, int error,
             if (error >= 0 && property) facts[(tag >> 8) & 0xff] = numberIn(*property);
             if (--factsOutstanding == 0) finishOpen();
             break;
+        case kPosition:
+            if (error >= 0 && property && property->format == MPV_FORMAT_DOUBLE)
+                timePos = numberIn(*property);
+            positionAnswered = true;
+            break;
         case kIgnored:
             break;
     }
@@ -236,14 +246,28 @@ void MediaControl::Private::open(const QString& path) {
         changeOpenState(nsClosed);
         return;
     }
-    // The container is read while mpv opens the file on its own thread. While this thread
-    // waits it draws what mpv's video output waits to have drawn (the old file's last
-    // picture, the new one's first): mpv would otherwise stall until it gives up waiting.
+    // The container is read while mpv opens the file on its own thread.
     probe = probeVideoStream(path);
-    mpv.pumpUntil([this] { return load == Load::Open || load == Load::Failed; }, kOpenTimeoutMs,
-                  [this] {
-                      if (video) video->drawWaitingFrame();
-                  });
+    waitForMpv([this] { return load == Load::Open || load == Load::Failed; }, kOpenTimeoutMs);
+}
+
+void MediaControl::Private::waitForMpv(const std::function<bool()>& done, int timeoutMs) {
+    // While this thread waits it draws what mpv's video output waits to have drawn (the old
+    // file's last picture, the new one's first): mpv would otherwise stall until it gives up.
+    mpv.pumpUntil(done, timeoutMs, [this] {
+        if (video) video->drawWaitingFrame();
+    });
+}
+
+void MediaControl::Private::holdStill(int state) {
+    setPaused(true);
+    changePlayState(state);
+    if (seekSeconds) return;
+    // mpv pauses in its own time: ask where it stands then, so that the position read after
+    // Stop or Pause is the frame on screen.
+    positionAnswered = false;
+    mpv.get(replyTag(generation, kPosition), "time-pos", MPV_FORMAT_DOUBLE);
+    waitForMpv([this] { return positionAnswered; }, kSettleTimeoutMs);
 }
 
 void MediaControl::Private::describeFile() {
@@ -306,6 +330,8 @@ void MediaControl::Private::endReached() {
         seekTo(timeline.secondsOfFrame(timeline.rangeFirstFrame()), false);
         return;
     }
+    // Playback stands at the end now; mpv may report its last time only later.
+    timePos = timeline.secondsOfFrame(timeline.rangeLastFrame());
     setPaused(true);
     changePlayState(mpStopped);
 }
@@ -489,15 +515,11 @@ void MediaControl::Play() {
 }
 
 void MediaControl::Stop() {
-    if (d->load != Load::Open) return;
-    d->setPaused(true);
-    d->changePlayState(mpStopped);
+    if (d->load == Load::Open) d->holdStill(mpStopped);
 }
 
 void MediaControl::Pause() {
-    if (d->load != Load::Open) return;
-    d->setPaused(true);
-    d->changePlayState(mpPaused);
+    if (d->load == Load::Open) d->holdStill(mpPaused);
 }
 
 bool MediaControl::Mute() const { return d->mute; }

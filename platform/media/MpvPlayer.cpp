@@ -33,8 +33,10 @@ constexpr std::array kOptions = {
     Option{"audio-fallback-to-null", "yes"},
     // The cover of a sound file is no picture.
     Option{"audio-display", "no"},
-    // The end of the file and of the play range are handled by the control.
+    // The end of the file and of the play range are handled by the control: mpv neither
+    // unloads the file nor pauses there by itself.
     Option{"keep-open", "always"},
+    Option{"keep-open-pause", "no"},
     Option{"hr-seek", "yes"},
     // Files open stopped; Play starts them.
     Option{"pause", "yes"},

@@ -79,13 +79,14 @@ class MediaControlTest : public QObject {
     void positionsInSecondsAreFrameStarts();
     void aRangePlayedOnceStopsOnItsLastFrame_data();
     void aRangePlayedOnceStopsOnItsLastFrame();
-    void aRangeRepeatsInsideItself_data();
-    void aRangeRepeatsInsideItself();
+    void playbackRepeatsInsideItsRange_data();
+    void playbackRepeatsInsideItsRange();
     void theEndOfTheFileStopsOnce_data();
     void theEndOfTheFileStopsOnce();
     void stopRaisesPlayingToStoppedOnce();
     void closingOrReplacingRaisesNoEnd();
     void soundWithoutPictureHasAPosition();
+    void aControlWhosePictureIsNeverShownPlaysSound();
     void thePictureSurvivesWidgetChanges();
     void mouseEventsCarryButtonsShiftAndPixels_data();
     void mouseEventsCarryButtonsShiftAndPixels();
@@ -287,32 +288,41 @@ void MediaControlTest::aRangePlayedOnceStopsOnItsLastFrame() {
                                                  kStoppedToPlaying, kPlayingToStopped}));
 }
 
-void MediaControlTest::aRangeRepeatsInsideItself_data() {
+void MediaControlTest::playbackRepeatsInsideItsRange_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("selectionStart");
+    QTest::addColumn<double>("selectionEnd");
     QTest::addColumn<int>("playCount");
     QTest::addColumn<int>("repeatsSeen");
-    QTest::newRow("endlessly") << 0 << 3;
-    QTest::newRow("three times") << 3 << 2;
+    QTest::newRow("range, endlessly") << "video25.avi" << 40.0 << 50.0 << 0 << 3;
+    QTest::newRow("range, three times") << "video25.avi" << 40.0 << 50.0 << 3 << 2;
+    QTest::newRow("whole file, twice") << "pictureonly.avi" << -1.0 << -1.0 << 2 << 1;
 }
 
-void MediaControlTest::aRangeRepeatsInsideItself() {
+void MediaControlTest::playbackRepeatsInsideItsRange() {
+    QFETCH(QString, file);
+    QFETCH(double, selectionStart);
+    QFETCH(double, selectionEnd);
     QFETCH(int, playCount);
     QFETCH(int, repeatsSeen);
-    open("video25.avi");
+    open(file.toUtf8().constData());
+    const double first = std::max(selectionStart, 0.0);
+    const double last = selectionEnd < 0 ? control->Duration() - 1 : selectionEnd;
     QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
     control->setPlayCount(playCount);
-    control->setSelectionStart(40);
-    control->setSelectionEnd(50);
-    control->setCurrentPosition(40);
+    control->setSelectionStart(selectionStart);
+    control->setSelectionEnd(selectionEnd);
+    control->setCurrentPosition(first);
     control->Play();
 
-    // Watch the position until the range has started over often enough (or playback ended).
+    // Watch the position until playback has started over often enough (or has ended).
     int repeats = 0;
     double previous = control->CurrentPosition();
     double lowest = previous;
     double highest = previous;
     QElapsedTimer watch;
     watch.start();
-    while (repeats < repeatsSeen + 1 && control->PlayState() == MediaControl::mpPlaying &&
+    while (repeats <= repeatsSeen && control->PlayState() == MediaControl::mpPlaying &&
            watch.elapsed() < 4 * kEventTimeoutMs) {
         QTest::qWait(5);
         const double position = control->CurrentPosition();
@@ -321,7 +331,7 @@ void MediaControlTest::aRangeRepeatsInsideItself() {
         highest = std::max(highest, position);
         previous = position;
     }
-    QVERIFY2(lowest >= 40 && highest <= 50,
+    QVERIFY2(lowest >= first && highest <= last,
              qPrintable(QStringLiteral("played %1 to %2").arg(lowest).arg(highest)));
     if (playCount == 0) {
         QVERIFY(repeats > repeatsSeen);
@@ -330,7 +340,7 @@ void MediaControlTest::aRangeRepeatsInsideItself() {
         control->Stop();
     } else {
         QCOMPARE(repeats, repeatsSeen);
-        QCOMPARE(control->CurrentPosition(), 50.0);
+        QCOMPARE(control->CurrentPosition(), last);
     }
     QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
     QTest::qWait(200);  // nothing else may follow
@@ -426,6 +436,19 @@ void MediaControlTest::soundWithoutPictureHasAPosition() {
     control->Play();
     QTRY_VERIFY_WITH_TIMEOUT(control->CurrentPosition() > 30, kEventTimeoutMs);
     control->Pause();
+}
+
+void MediaControlTest::aControlWhosePictureIsNeverShownPlaysSound() {
+    MediaControl sound;  // as the separate sound player: its video widget is never shown
+    sound.setFileName(media("tone.mp3"));
+    sound.setDisplayMode(MediaControl::mpFrames);
+    QCOMPARE(sound.Duration(), 75.0);
+    QSignalSpy playStates(&sound, &MediaControl::PlayStateChange);
+    sound.setCurrentPosition(60);
+    sound.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
+    QCOMPARE(sound.CurrentPosition(), 75.0);
+    QCOMPARE(changes(playStates), (QList<Change>{kStoppedToPlaying, kPlayingToStopped}));
 }
 
 void MediaControlTest::thePictureSurvivesWidgetChanges() {
