@@ -232,27 +232,13 @@ TEST_F(Reader, SplitsValuesAtTheFirstBlank) {
 
 TEST_F(Reader, CopyFromCopiesThePageAsItStandsThen) {
     ASSERT_TRUE(Load({
-        "[PAGE=1]",
-        "BackgroundMode=1",
-        "VideoRange=10-20",
-        "SelectionAvailable=1",
-        "[SELECTION=1]",
-        "Area=1,2-3,4",
-        "Action=1",
-        "Parameter=2",
-        "[SELECTION=2]",
-        "Area=5,6-7,8",
-        "Action=2",
-        "[PAGE=2]",
+        "[PAGE=1]",         "BackgroundMode=1", "VideoRange=10-20", "SelectionAvailable=1",
+        "[SELECTION=1]",    "Area=1,2-3,4",     "Action=1",         "Parameter=2",
+        "[SELECTION=2]",    "Area=5,6-7,8",     "Action=2",         "[PAGE=2]",
         "VideoLoop=0",
         "CopyFrom=1",  // entries before COPYFROM are overwritten
-        "[PAGE=3]",
-        "CopyFrom=1",
-        "VideoRange=30-40",
-        "[SELECTION=2]",
-        "CopyFrom=1",
-        "Parameter=9",
-        "[PAGE=1]",
+        "[PAGE=3]",         "CopyFrom=1",       "VideoRange=30-40", "[SELECTION=2]",
+        "CopyFrom=1",       "Parameter=9",      "[PAGE=1]",
         "VideoRange=50-60",  // later entries of the source do not reach the copies
     }));
     const NavPage& source = disc->Pages[1];
