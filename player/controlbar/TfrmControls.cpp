@@ -19,6 +19,11 @@ void TfrmControls::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), face);
     painter.setPen(QColor(0x45, 0x4a, 0x5e));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QFont name(QStringLiteral("Arial"), 11, QFont::Bold);
+    name.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    painter.setFont(name);
+    painter.setPen(QColor(0x88, 0x90, 0xb0));
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("LUMORA PLAYER"));
 }
 
 void TfrmControls::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #include "player/engine/CommandLine.h"
 
+#include <QFileInfo>
+
 #include "platform/system/DiscPaths.h"
 #include "player/dialogs/PlaylistFile.h"
 
@@ -109,16 +111,19 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSetting
             settings.MovieSource = 1;  // a description on a read-only medium: play the CD drive
         }
     } else if (extension == u".LST" || extension == u".M3U") {
+        // The list is read before anything changes: a list that cannot be read leaves the
+        // playlist and the mode as they were.
         const QString path = Resolve(first, context.CurrentDir, context.ProgramVolume);
-        ClearPlaylist(settings);
         const std::optional<QStringList> entries = ReadPlaylistFile(path);
-        settings.FileMode = 2;
         if (!entries) {
-            result.Play = false;
-            result.Problem = QStringLiteral("12 Unable to read|playlist file|") + path;
+            result = CommandLineResult{};
+            result.Problem =
+                QStringLiteral("12 Unable to read|playlist file|") + QFileInfo(path).fileName();
             return result;
         }
+        ClearPlaylist(settings);
         AppendToPlaylist(settings, *entries);
+        settings.FileMode = 2;
     } else {
         if (!settings.AddDroppedToPL) ClearPlaylist(settings);
         const int firstNew = settings.PlaylistCount + 1;

@@ -157,13 +157,14 @@ TEST_F(ProcessCommandLineTest, PlaylistFilesReplaceThePlaylist) {
                                        VolumeRootOf(folder) + "b.avi"}));
 }
 
-TEST_F(ProcessCommandLineTest, AnUnreadablePlaylistPlaysNothing) {
+TEST_F(ProcessCommandLineTest, AnUnreadablePlaylistPlaysNothingAndKeepsThePlaylist) {
     SetPlaylist({"/old/1.avi"});
+    settings.FileMode = 1;
     const CommandLineResult result = Run({"/nowhere/list.lst"});
     EXPECT_FALSE(result.Play);
-    EXPECT_FALSE(result.Problem.isEmpty());
-    EXPECT_EQ(settings.FileMode, 2);
-    EXPECT_EQ(settings.PlaylistCount, 0);
+    EXPECT_EQ(result.Problem, "12 Unable to read|playlist file|list.lst");
+    EXPECT_EQ(settings.FileMode, 1);
+    EXPECT_EQ(Playlist(), QStringList{"/old/1.avi"});
 }
 
 TEST_F(ProcessCommandLineTest, MediaFilesJoinThePlaylist) {
