@@ -75,7 +75,7 @@ struct MediaControl::Private {
     void finishOpen();
     void fileEnded();
     void endReached();
-    bool atPlayEnd() const { return !seekSeconds && endReachedNow; }
+    bool mustStartOver() const;
     void seekTo(double seconds, bool announce);
     void seekDone(bool reached);
     void attachPictureOutput();
@@ -119,6 +119,8 @@ struct MediaControl::Private {
     double timePos = 0;
     bool positionAnswered = false;
     bool endReachedNow = false;
+    // Playback ran to the end and stopped there; nothing has moved since.
+    bool stoppedAtEnd = false;
 
     // A seek on its way: where it goes, and what to announce when it is there.
     std::optional<double> seekSeconds;
@@ -218,6 +220,7 @@ void MediaControl::Private::forgetFile() {
     announceSeek = false;
     timePos = 0;
     endReachedNow = false;
+    stoppedAtEnd = false;
     probe = {};
     facts = {};
     timeline = {};
@@ -330,13 +333,20 @@ void MediaControl::Private::endReached() {
         seekTo(timeline.secondsOfFrame(timeline.rangeFirstFrame()), false);
         return;
     }
-    // Playback stands at the end now; mpv may report its last time only later.
-    timePos = timeline.secondsOfFrame(timeline.rangeLastFrame());
     setPaused(true);
     changePlayState(mpStopped);
+    // mpv stops on the last frame but may have run its sound on; the exact seek puts it back
+    // on that frame, and the position reads it at once.
+    seekTo(timeline.secondsOfFrame(timeline.rangeLastFrame()), false);
+    stoppedAtEnd = true;
+}
+
+bool MediaControl::Private::mustStartOver() const {
+    return stoppedAtEnd || (!seekSeconds && timeline.frameAt(timePos) > timeline.rangeLastFrame());
 }
 
 void MediaControl::Private::seekTo(double seconds, bool announce) {
+    stoppedAtEnd = false;
     if (!seekSeconds) positionBeforeSeek = positionAt(mediaSeconds());
     seekSeconds = seconds;
     announceSeek = announceSeek || announce;
@@ -362,7 +372,7 @@ void MediaControl::Private::seekDone(bool reached) {
             Qt::QueuedConnection);
     }
     // A seek to or past the end while playing ends the pass at once.
-    if (reached && atPlayEnd()) endReached();
+    if (reached && endReachedNow) endReached();
 }
 
 void MediaControl::Private::attachPictureOutput() {
@@ -375,7 +385,10 @@ void MediaControl::Private::attachPictureOutput() {
 }
 
 void MediaControl::Private::applyPlayEnd() {
-    const double seconds = timeline.playEndSeconds();
+    // The play range ends playback only while playing: stopped or paused, any position can be
+    // set and shown, also past the range.
+    const double seconds =
+        playState == mpPlaying ? timeline.playEndSeconds() : timeline.fileEndSeconds();
     const QString end = seconds < 0 ? QStringLiteral("none") : QString::number(seconds, 'f', 9);
     if (end == mpvEnd) return;
     mpv.set("end", end);
@@ -392,6 +405,7 @@ void MediaControl::Private::changePlayState(int state) {
     if (state == playState) return;
     const int before = playState;
     playState = state;
+    applyPlayEnd();
     QMetaObject::invokeMethod(
         q, [control = q, before, state] { emit control->PlayStateChange(before, state); },
         Qt::QueuedConnection);
@@ -509,9 +523,10 @@ int MediaControl::PlayState() const { return d->playState; }
 void MediaControl::Play() {
     if (d->load != Load::Open) return;
     if (d->playState == mpStopped) d->passesPlayed = 0;
-    if (d->atPlayEnd()) d->seekTo(d->timeline.secondsOfFrame(d->timeline.rangeFirstFrame()), false);
+    if (d->mustStartOver())
+        d->seekTo(d->timeline.secondsOfFrame(d->timeline.rangeFirstFrame()), false);
+    d->changePlayState(mpPlaying);  // sets the end of the play range first
     d->setPaused(false);
-    d->changePlayState(mpPlaying);
 }
 
 void MediaControl::Stop() {

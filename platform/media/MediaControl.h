@@ -60,8 +60,8 @@ class MediaControl : public QObject {
     void setSelectionEnd(double frame);
 
     int PlayState() const;
-    // Starts or continues; from the end of the file or play range it starts at the range's
-    // first frame again.
+    // Starts or continues. After playback ran to the end of the file or play range, and from
+    // a position past the range, it starts at the range's first frame again.
     void Play();
     // Stops where playback is (the picture stays); raises playing -> stopped as the end does.
     void Stop();

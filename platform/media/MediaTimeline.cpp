@@ -27,8 +27,6 @@ MediaTimeline MediaTimeline::sound(double seconds) {
     return t;
 }
 
-double MediaTimeline::rate() const { return static_cast<double>(rateNum_) / rateDen_; }
-
 double MediaTimeline::secondsOfFrame(double frame) const { return frame * rateDen_ / rateNum_; }
 
 double MediaTimeline::clampFrame(double frame) const {
@@ -59,6 +57,11 @@ double MediaTimeline::rangeLastFrame() const {
 }
 
 double MediaTimeline::playEndSeconds() const {
-    if (frames_ == 0 || (selEnd_ < 0 && !picture_)) return -1;
-    return secondsOfFrame(rangeLastFrame() + kEndInsideLastFrame);
+    if (selEnd_ < 0) return fileEndSeconds();
+    return frames_ == 0 ? -1 : secondsOfFrame(rangeLastFrame() + kEndInsideLastFrame);
+}
+
+double MediaTimeline::fileEndSeconds() const {
+    if (frames_ == 0 || !picture_) return -1;
+    return secondsOfFrame(static_cast<double>(frames_ - 1) + kEndInsideLastFrame);
 }

@@ -18,7 +18,6 @@ class MediaTimeline {
 
     bool hasPicture() const { return picture_; }
     std::int64_t frames() const { return frames_; }
-    double rate() const;
     double seconds() const { return secondsOfFrame(static_cast<double>(frames_)); }
 
     double secondsOfFrame(double frame) const;
@@ -35,10 +34,11 @@ class MediaTimeline {
     double selectionEnd() const { return selEnd_; }
     double rangeFirstFrame() const;
     double rangeLastFrame() const;
-    // Where playback has to end: a quarter frame into the range's last frame, so that frame is
-    // shown and the next one is not; negative when playback runs to the file's own end.
+    // Where playback has to end: a quarter frame into the last frame of the range, or of the
+    // file, so that frame is shown and the next one is not (a longer sound track is cut off);
+    // negative when playback runs to the file's own end.
     double playEndSeconds() const;
-    bool isAtRangeEnd(double frame) const { return frame >= rangeLastFrame(); }
+    double fileEndSeconds() const;
 
   private:
     double clampFrame(double frame) const;

@@ -48,11 +48,11 @@ class MpvPlayer {
                    const std::function<void()>& duty);
     // Cuts a wait of pumpUntil short; callable from any thread.
     void wakeUp();
-    // Hands every waiting event to the sink.
-    void drain();
 
   private:
     static void wakeup(void* self);
+    // Hands every waiting event to the sink.
+    void drain();
 
     mpv_handle* handle_ = nullptr;
     QObject* context_;

@@ -79,6 +79,7 @@ class MediaControlTest : public QObject {
     void positionsInSecondsAreFrameStarts();
     void aRangePlayedOnceStopsOnItsLastFrame_data();
     void aRangePlayedOnceStopsOnItsLastFrame();
+    void aRangeLimitsPlayingOnly();
     void playbackRepeatsInsideItsRange_data();
     void playbackRepeatsInsideItsRange();
     void theEndOfTheFileStopsOnce_data();
@@ -286,6 +287,36 @@ void MediaControlTest::aRangePlayedOnceStopsOnItsLastFrame() {
     }
     QCOMPARE(changes(playStates), (QList<Change>{kStoppedToPlaying, kPlayingToStopped,
                                                  kStoppedToPlaying, kPlayingToStopped}));
+}
+
+void MediaControlTest::aRangeLimitsPlayingOnly() {
+    open("video25.avi");
+    QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
+    QSignalSpy positions(control.get(), &MediaControl::PositionChange);
+    control->setSelectionStart(10);
+    control->setSelectionEnd(30);
+
+    // Stopped, any frame can be set and shown.
+    control->setCurrentPosition(100);
+    QVERIFY(positions.wait(kEventTimeoutMs));
+    QCOMPARE(control->CurrentPosition(), 100.0);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 100, kEventTimeoutMs);
+
+    // Playing from past the range plays the range.
+    control->Play();
+    QCOMPARE(control->CurrentPosition(), 10.0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
+    QCOMPARE(control->CurrentPosition(), 30.0);
+
+    // Playing from the range's last frame ends at once; it does not start over.
+    control->setCurrentPosition(30);
+    QVERIFY(positions.wait(kEventTimeoutMs));
+    playStates.clear();
+    control->Play();
+    QCOMPARE(control->CurrentPosition(), 30.0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
+    QCOMPARE(control->CurrentPosition(), 30.0);
+    QCOMPARE(shownFrame(), 30);
 }
 
 void MediaControlTest::playbackRepeatsInsideItsRange_data() {

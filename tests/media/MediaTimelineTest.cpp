@@ -86,8 +86,12 @@ TEST_P(PictureTimelineTest, PlaybackEndsInsideTheLastFrameOfTheRange) {
     EXPECT_LT(timeline.playEndSeconds(), timeline.secondsOfFrame(31));
     EXPECT_EQ(timeline.frameAt(timeline.playEndSeconds()), 30);
 
+    // Outside playback the whole file is open to positioning.
+    EXPECT_EQ(timeline.frameAt(timeline.fileEndSeconds()), last);
+
     timeline.setSelection(-1, -1);
     EXPECT_EQ(timeline.rangeLastFrame(), last);
+    EXPECT_EQ(timeline.playEndSeconds(), timeline.fileEndSeconds());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PictureTimelineTest,
@@ -101,7 +105,6 @@ TEST(SoundTimelineTest, CountsFramesAtTheNominalRate) {
     const MediaTimeline timeline = MediaTimeline::sound(3.030204);
     EXPECT_FALSE(timeline.hasPicture());
     EXPECT_EQ(timeline.frames(), 75);
-    EXPECT_EQ(timeline.rate(), MediaTimeline::kNominalRate);
     EXPECT_EQ(measuredFrameRate(timeline), "25.000");
 }
 
@@ -121,6 +124,7 @@ TEST(SoundTimelineTest, PlaysToItsOwnEndUnlessARangeEndIsSet) {
     EXPECT_LT(timeline.playEndSeconds(), 0);
     timeline.setSelection(10, 30);
     EXPECT_EQ(timeline.frameAt(timeline.playEndSeconds()), 30);
+    EXPECT_LT(timeline.fileEndSeconds(), 0);
 }
 
 TEST(ClosedTimelineTest, HasNoLengthAndNoPosition) {
