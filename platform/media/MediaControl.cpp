@@ -1,5 +1,6 @@
 #include "platform/media/MediaControl.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <algorithm>
 #include <array>
@@ -241,16 +242,18 @@ void MediaControl::Private::open(const QString& path) {
     forgetFile();
     changeOpenState(nsOpening);
     load = Load::AwaitingStart;
-    // A picture output that failed once (no usable OpenGL) leaves the picture track off; each
-    // file asks for it again.
+    // Only files are opened: as an absolute path no name is taken for one of mpv's protocols
+    // ("av://", "fd://", "memory://", ...). A picture output that failed once (no usable
+    // OpenGL) leaves the picture track off; each file asks for it again.
+    const QString file = QFileInfo(path).absoluteFilePath();
     if (!mpv.command(replyTag(generation, kLoad),
-                     {"loadfile", path.toUtf8().constData(), "replace", "vid=auto"})) {
+                     {"loadfile", file.toUtf8().constData(), "replace", "vid=auto"})) {
         load = Load::Failed;
         changeOpenState(nsClosed);
         return;
     }
     // The container is read while mpv opens the file on its own thread.
-    probe = probeVideoStream(path);
+    probe = probeVideoStream(file);
     waitForMpv([this] { return load == Load::Open || load == Load::Failed; }, kOpenTimeoutMs);
 }
 

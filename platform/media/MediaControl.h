@@ -17,8 +17,9 @@ class QWidget;
 // Volume is in hundredths of a decibel (0 loudest, -10000 silent).
 //
 // Setting FileName opens the file before it returns (bounded wait), so its length and native
-// size can be read at once. Events are queued and arrive on the user-interface thread; mouse
-// coordinates are pixels of the video widget.
+// size can be read at once; Stop and Pause wait (bounded) for the frame playback stopped on,
+// so that the position read afterwards is the picture shown. Events are queued and arrive on
+// the user-interface thread; mouse coordinates are pixels of the video widget.
 class MediaControl : public QObject {
     Q_OBJECT
 
@@ -53,7 +54,8 @@ class MediaControl : public QObject {
     // 0 repeats endlessly, n plays n times; with a play range the range is what repeats.
     int PlayCount() const;
     void setPlayCount(int count);
-    // -1 for both is the whole file. Playback stops when it has shown SelectionEnd.
+    // -1 for both is the whole file. Playback stops when it has shown SelectionEnd. The range
+    // limits playing only: stopped or paused, any position can be set.
     double SelectionStart() const;
     void setSelectionStart(double frame);
     double SelectionEnd() const;

@@ -1,11 +1,14 @@
 // The playback control on real files (tests/fixtures/make-fixtures.sh) with the real libmpv,
 // drawing into its video widget on an X server of its own.
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
@@ -72,6 +75,7 @@ class MediaControlTest : public QObject {
 
     void lengthAndSizeAreKnownWhenTheNameIsSet_data();
     void lengthAndSizeAreKnownWhenTheNameIsSet();
+    void namesAreFilesNeverProtocols();
     void unplayableFilesHaveNoLength_data();
     void unplayableFilesHaveNoLength();
     void aFrameSetIsTheFrameReadAndShown_data();
@@ -169,6 +173,22 @@ void MediaControlTest::lengthAndSizeAreKnownWhenTheNameIsSet() {
     QTRY_COMPARE_WITH_TIMEOUT(openStates.count(), 2, kEventTimeoutMs);
     QCOMPARE(changes(openStates), (QList<Change>{{MediaControl::nsClosed, MediaControl::nsOpening},
                                                  {MediaControl::nsOpening, MediaControl::nsOpen}}));
+}
+
+void MediaControlTest::namesAreFilesNeverProtocols() {
+    // "memory://clip.avi" is also the relative path of clip.avi in a folder "memory:"; mpv
+    // would take it for the bytes "clip.avi".
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("memory:")));
+    QVERIFY(
+        QFile::copy(media("pictureonly.avi"), dir.filePath(QStringLiteral("memory:/clip.avi"))));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    control->setFileName(QStringLiteral("memory://clip.avi"));
+    QDir::setCurrent(previous);
+    control->setDisplayMode(MediaControl::mpFrames);
+    QCOMPARE(control->Duration(), 50.0);
+    QCOMPARE(control->ImageSourceWidth(), 320);
 }
 
 void MediaControlTest::unplayableFilesHaveNoLength_data() {
