@@ -43,7 +43,12 @@ MediaVideoWidget::MediaVideoWidget(MpvPlayer& player, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
-MediaVideoWidget::~MediaVideoWidget() { releaseRenderer(); }
+// The base class destroys the context after this destructor has run: its last signal must not
+// reach this object any more.
+MediaVideoWidget::~MediaVideoWidget() {
+    if (QOpenGLContext* glContext = context()) disconnect(glContext, nullptr, this, nullptr);
+    releaseRenderer();
+}
 
 void MediaVideoWidget::setOverlayPainter(OverlayPainter painter) {
     overlay_ = std::move(painter);
