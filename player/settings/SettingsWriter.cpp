@@ -55,11 +55,11 @@ QString SettingsFileText(const LumoraSettings& settings) {
 }
 
 QByteArray EncodeSettingsText(const QString& text) {
-    // Each character becomes one byte, and those the code page lacks become "?": more "?" in the
-    // bytes than in the text means something would be lost.
+    // Windows text where it reads back as written. A character the code page lacks, or bytes that
+    // would pass for UTF-8 (such as "Ã©"), make the file UTF-8, marked so the reader knows.
     const QByteArray windows = EncodeWindows1252(text);
-    if (windows.count('?') == text.count(u'?')) return windows;
-    return text.toUtf8();
+    if (DecodeSystemText(windows) == text) return windows;
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 }  // namespace lumora

@@ -201,13 +201,15 @@ TEST(SettingsWriting, WindowsTextUnlessACharacterWouldBeLost) {
         {"/films/Caf\xc3\xa9 \xe2\x82\xac.avi", true},  // é and € are in the code page
         {"/films/\xd0\xa4\xd0\xb8\xd0\xbb\xd1\x8c\xd0\xbc.avi", false},  // Cyrillic is not
         {"/films/what?.avi", true},
+        // In the code page, but its bytes would read back as UTF-8 "é".
+        {"/films/\xc3\x83\xc2\xa9.avi", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const QString text =
             QStringLiteral("1=") + QString::fromUtf8(c.path) + QStringLiteral("\r\n");
         const QByteArray bytes = EncodeSettingsText(text);
-        EXPECT_EQ(bytes, c.windows1252 ? EncodeWindows1252(text) : text.toUtf8());
+        EXPECT_EQ(bytes, c.windows1252 ? EncodeWindows1252(text) : "\xEF\xBB\xBF" + text.toUtf8());
         EXPECT_EQ(DecodeSystemText(bytes), text) << "the reader gets the text back";
     }
 }
