@@ -186,6 +186,19 @@ class MovieWindowTest : public QObject {
         QCOMPARE(video.PlayState(), int(MediaControl::mpStopped));
     }
 
+    void pausingTheVideoPausesItsSeparateSound() {
+        Rig rig;
+        QVERIFY(rig.media.LoadVideo(Fixture("video25.avi"), true, false));
+        QVERIFY(rig.media.LoadAudioFile(Fixture("tone.mp3")));
+        MediaControl& video = rig.movie.MPlayer();
+        MediaControl& audio = rig.movie.APlayer();
+        video.Play();
+        audio.Play();
+        QTRY_COMPARE_WITH_TIMEOUT(audio.PlayState(), int(MediaControl::mpPlaying), 10000);
+        video.Pause();
+        QTRY_COMPARE_WITH_TIMEOUT(audio.PlayState(), int(MediaControl::mpPaused), 10000);
+    }
+
     void showMovieContentKinds() {
         Rig rig;
         rig.media.ShowMovieContent(MovieContent::MenuPicture);
