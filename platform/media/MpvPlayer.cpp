@@ -17,8 +17,7 @@ struct Option {
     const char* value;
 };
 
-// Before initialisation. Options that are not listed keep mpv's defaults (the sound output
-// among them: mpv picks the system's).
+// Before initialisation. Options that are not listed keep mpv's defaults.
 constexpr std::array kOptions = {
     Option{"config", "no"},
     Option{"load-scripts", "no"},
@@ -28,8 +27,10 @@ constexpr std::array kOptions = {
     // shown yet) they go to the null output and the file plays all the same.
     Option{"vo", kPictureOutputs},
     Option{"hwdec", "no"},
-    // Without a sound device (a server, a test machine) the file still plays, on a clock
-    // that runs as a device would.
+    // The system's sound servers and devices, never SDL's output: started by two players at
+    // once (video and separate sound) it crashed here. Without a sound device (a server, a test
+    // machine) the file still plays, on a clock that runs as a device would.
+    Option{"ao", "pipewire,pulse,alsa,jack"},
     Option{"audio-fallback-to-null", "yes"},
     // The cover of a sound file is no picture.
     Option{"audio-display", "no"},

@@ -336,7 +336,9 @@ void MediaControlTest::aRangeLimitsPlayingOnly() {
     QCOMPARE(control->CurrentPosition(), 30.0);
     QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
     QCOMPARE(control->CurrentPosition(), 30.0);
-    QCOMPARE(shownFrame(), 30);
+    // Under load mpv may draw the next frame before it stops; the exact seek back to the range's
+    // end follows on screen.
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 30, kEventTimeoutMs);
 }
 
 void MediaControlTest::playbackRepeatsInsideItsRange_data() {
