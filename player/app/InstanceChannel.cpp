@@ -1,11 +1,9 @@
 #include "player/app/InstanceChannel.h"
 
-#include <unistd.h>
-
-#include <QDir>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 namespace lumora {
 namespace {
@@ -25,10 +23,11 @@ std::optional<QJsonObject> Decode(const QByteArray& line) {
 
 }  // namespace
 
+// In the user's runtime folder: $XDG_RUNTIME_DIR, or a folder Qt makes for this user alone and
+// checks is theirs, so no other user can put a socket of their own in the player's place.
 QString InstanceChannelName() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + "/lumora-player";
-    return QDir::tempPath() + "/lumora-player-" + QString::number(getuid());
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/lumora-player");
 }
 
 std::optional<QJsonObject> SendInstanceRequest(const QJsonObject& request, int timeoutMs) {
