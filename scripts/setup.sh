@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libqt6opengl6-dev libgl-dev
   libmpv-dev libavformat-dev libavutil-dev libjpeg62-turbo-dev
   googletest libgtest-dev libbenchmark-dev
-  ffmpeg xvfb xauth xdotool imagemagick
+  ffmpeg xvfb xauth xdotool imagemagick libgl1-mesa-dri
   fonts-liberation2 fonts-ocr-a
 )
 
@@ -22,7 +22,7 @@ if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
