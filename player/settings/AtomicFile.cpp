@@ -1,8 +1,26 @@
 #include "player/settings/AtomicFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace lumora {
+namespace {
+
+// A save that was killed midway leaves its new contents in a file named after the target and six
+// random characters; the next good save clears such files away.
+void RemoveLeftoverSaves(const QString& path) {
+    const QFileInfo target(path);
+    const QRegularExpression leftover(QStringLiteral("^") +
+                                      QRegularExpression::escape(target.fileName()) +
+                                      QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList({target.fileName() + ".*"}, QDir::Files))
+        if (leftover.match(name).hasMatch()) folder.remove(name);
+}
+
+}  // namespace
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
     // Unbuffered, and every write checked: QSaveFile itself takes a short write (a disk that
@@ -21,7 +39,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& 
         }
         done += written;
     }
-    if (file.commit()) return true;
+    if (file.commit()) {
+        RemoveLeftoverSaves(path);
+        return true;
+    }
     error = file.errorString();
     return false;
 }

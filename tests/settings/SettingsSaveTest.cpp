@@ -98,6 +98,18 @@ TEST_F(SettingsSaving, AReadOnlyFileIsRewrittenAndStaysWritable) {
         << "the file keeps its other permissions";
 }
 
+TEST_F(SettingsSaving, LeftoversOfKilledSavesAreClearedByTheNextSave) {
+    const QString file = sandbox.ProgramFile();
+    const QStringList leftovers = {file + ".IFhOTj", file + ".a1B2c3"};
+    const QStringList kept = {file + ".bak", file + ".IFhOTjx", file + ".old.txt"};
+    for (const QString& name : leftovers + kept) test::WriteBytes(name, previous);
+
+    ASSERT_TRUE(SaveSettings(*settings, sandbox.env).Saved);
+
+    for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
+}
+
 TEST_F(SettingsSaving, TheConfigurationFolderIsCreatedWhenNeeded) {
     settings->SettingsPath = sandbox.ConfigFile();
     ASSERT_FALSE(QFileInfo::exists(sandbox.env.ConfigDir));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -38,6 +39,14 @@ TEST(SettingsKill, AKilledSaveLeavesAWholeFile) {
         ASSERT_TRUE(read.MoviePath.startsWith("/generation/")) << read.MoviePath.toStdString();
         EXPECT_GE(read.MoviePath.mid(12).chopped(4).toInt(), 1);
     }
+    // Each killed save may leave its unfinished file behind until a save completes.
+    QProcess saver;
+    saver.start(QStringLiteral(SETTINGS_SAVER_PATH), {path});
+    ASSERT_TRUE(saver.waitForReadyRead(30000));
+    saver.kill();
+    saver.waitForFinished(30000);
+    EXPECT_LE(QDir(dir.path()).entryList(QDir::Files).size(), 2)
+        << QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString();
 }
 
 }  // namespace
