@@ -22,6 +22,8 @@
 #include "platform/media/MediaVideoWidget.h"
 #include "tests/media/NumberedPicture.h"
 
+using namespace lumora;
+
 namespace {
 using Clock = std::chrono::steady_clock;
 

@@ -14,6 +14,8 @@
 #include "platform/media/MpvPlayer.h"
 #include "platform/media/VideoStreamProbe.h"
 
+namespace lumora {
+
 namespace {
 // Opening from a slow CD can take seconds; a file that needs longer finishes opening later
 // and reports it through OpenStateChange.
@@ -563,3 +565,5 @@ int MediaControl::CursorType() const { return d->video ? d->video->cursorType() 
 void MediaControl::setCursorType(int type) {
     if (d->video) d->video->setCursorType(type);
 }
+
+}  // namespace lumora

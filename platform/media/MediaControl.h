@@ -4,8 +4,11 @@
 #include <QString>
 #include <memory>
 
-class MediaVideoWidget;
 class QWidget;
+
+namespace lumora {
+
+class MediaVideoWidget;
 
 // The playback control: one media file with its position and length in frames or in seconds,
 // a play range, play state, sound level and, in its video widget, the picture.
@@ -99,3 +102,5 @@ class MediaControl : public QObject {
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+}  // namespace lumora

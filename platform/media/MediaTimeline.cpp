@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lumora {
+
 namespace {
 // The time mpv reports for a position can lie a little before it (sound is timed in samples);
 // a thousandth of a frame keeps a whole count from falling to the frame below.
@@ -65,3 +67,5 @@ double MediaTimeline::fileEndSeconds() const {
     if (frames_ == 0 || !picture_) return -1;
     return secondsOfFrame(static_cast<double>(frames_ - 1) + kEndInsideLastFrame);
 }
+
+}  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace lumora {
+
 // Where the frames of an open file lie in time, and the play range inside them.
 //
 // Positions the player keeps are frame numbers. A file with a picture counts its own frames at
@@ -50,3 +52,5 @@ class MediaTimeline {
     double selStart_ = -1;
     double selEnd_ = -1;
 };
+
+}  // namespace lumora

@@ -8,6 +8,8 @@
 #include "platform/media/MpvPlayer.h"
 #include "platform/media/MpvRenderer.h"
 
+namespace lumora {
+
 namespace {
 struct Code {
     int qt;
@@ -132,3 +134,5 @@ void MediaVideoWidget::focusInEvent(QFocusEvent* event) {
     QOpenGLWidget::focusInEvent(event);
     emit Enter();
 }
+
+}  // namespace lumora

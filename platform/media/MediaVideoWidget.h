@@ -4,9 +4,12 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
+
+namespace lumora {
+
 class MpvPlayer;
 class MpvRenderer;
-class QPainter;
 
 // The video area of a playback control. mpv draws the current picture into it, stretched to
 // fill it; an overlay painter, when set, draws on top of every picture. Mouse positions are in
@@ -56,3 +59,5 @@ class MediaVideoWidget : public QOpenGLWidget {
     OverlayPainter overlay_;
     int cursorType_ = 0;
 };
+
+}  // namespace lumora

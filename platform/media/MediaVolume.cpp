@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace lumora {
+
 namespace {
 constexpr int kSilent = -10000;
 constexpr double kFullVolume = 100;
@@ -13,3 +15,5 @@ double mpvVolumeForLevel(int hundredthsOfDecibel) {
     if (hundredthsOfDecibel >= 0) return kFullVolume;
     return kFullVolume * std::pow(10.0, hundredthsOfDecibel / kHundredthsPerDecadeOfVolume);
 }
+
+}  // namespace lumora

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace lumora {
+
 namespace {
 constexpr char kRenderContextOutput[] = "libmpv";
 constexpr char kNullOutput[] = "null";
@@ -149,3 +151,5 @@ void MpvPlayer::reopenPictureOutput() {
 void MpvPlayer::parkPictureOutput() { mpv_set_property_string(handle_, "vo", kNullOutput); }
 
 void MpvPlayer::unparkPictureOutput() { set("vo", QLatin1String(kPictureOutputs)); }
+
+}  // namespace lumora

@@ -9,6 +9,8 @@
 
 class QObject;
 
+namespace lumora {
+
 // One mpv instance with the options the playback control needs. mpv tells of new events on a
 // thread of its own; they are fetched and handed to the sink on the thread of the context
 // object (the user-interface thread), never on mpv's.
@@ -59,3 +61,5 @@ class MpvPlayer {
     EventSink sink_;
     std::atomic<bool> drainPosted_{false};
 };
+
+}  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include <QOpenGLContext>
 
+namespace lumora {
+
 namespace {
 void* glProcAddress(void*, const char* name) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
@@ -48,3 +50,5 @@ void MpvRenderer::render(int framebuffer, int width, int height) {
     };
     mpv_render_context_render(context_, params);
 }
+
+}  // namespace lumora

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace lumora {
+
 // mpv's OpenGL render context on the OpenGL context current at its creation; every call must
 // be made with that context current. Advanced control stays off: with it, a synchronous mpv
 // call from the thread that renders can deadlock.
@@ -27,3 +29,5 @@ class MpvRenderer {
     mpv_render_context* context_ = nullptr;
     std::function<void()> frameReady_;
 };
+
+}  // namespace lumora

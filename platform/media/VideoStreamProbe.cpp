@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+namespace lumora {
+
 extern "C" {
 #include <libavformat/avformat.h>
 }
@@ -71,3 +73,5 @@ VideoStreamFacts probeVideoStream(const QString& path) {
     }
     return facts;
 }
+
+}  // namespace lumora

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace lumora {
+
 // What the container says about a file's first video stream: its own frame rate and how many
 // frames it holds. The container's overall duration is no use for this (a sound track that
 // runs longer than the picture makes it longer), so the frames are counted from the stream.
@@ -14,3 +16,5 @@ struct VideoStreamFacts {
 };
 
 VideoStreamFacts probeVideoStream(const QString& path);
+
+}  // namespace lumora

@@ -12,10 +12,9 @@
 #include "player/engine/PlayerSession.h"
 #include "player/settings/LumoraSettings.h"
 
-class MediaControl;
-
 namespace lumora {
 
+class MediaControl;
 class TfrmMovie;
 
 enum class MovieContent { None = 0, MenuPicture = 1, Video = 2 };

@@ -5,11 +5,12 @@
 
 #include <QWidget>
 
-class MediaControl;
 class QLabel;
 class QPushButton;
 
 namespace lumora {
+
+class MediaControl;
 
 inline constexpr char kMovieCaptionPrefix[] = "Lumora Player - ";
 

@@ -18,6 +18,8 @@
 #include "platform/media/MediaVideoWidget.h"
 #include "tests/media/NumberedPicture.h"
 
+using namespace lumora;
+
 namespace {
 constexpr int kEventTimeoutMs = 10000;
 

@@ -8,6 +8,8 @@
 
 #include "platform/media/MediaTimeline.h"
 
+using namespace lumora;
+
 namespace {
 struct PictureFile {
     std::int64_t frames;

@@ -5,6 +5,8 @@
 
 #include "platform/media/MediaVolume.h"
 
+using namespace lumora;
+
 namespace {
 struct VolumeCase {
     int level;  // hundredths of a decibel
