@@ -122,22 +122,29 @@ class DescriptionReader {
                 return;
             }
         }
-        if (header.startsWith(QLatin1String(n::kPagePrefix))) {
-            const QString number = NumberOfHeader(header, "PAGE");
-            section_ = Section::Page;
-            const int page = ToInt(number);
-            if (page > kMaxPages)
-                Fail(QStringLiteral("Page number ") + number + QStringLiteral("|too large"));
-            page_ = page;
-            return;
-        }
-        if (header.startsWith(QLatin1String(n::kSelectionPrefix))) {
-            const QString number = NumberOfHeader(header, "SELECTION");
-            section_ = Section::Selection;
-            const int selection = ToInt(number);
-            if (selection > kMaxSelections)
-                Fail(QStringLiteral("Selection number ") + number + QStringLiteral("|too large"));
-            selection_ = selection;
+        // "[PAGE=n]" and "[SELECTION=n]": the number becomes the current page or selection.
+        struct NumberedHeader {
+            const char* prefix;
+            const char* kind;
+            const char* noun;
+            int capacity;
+            Section section;
+            int DescriptionReader::*current;
+        };
+        static constexpr NumberedHeader kNumberedHeaders[] = {
+            {n::kPagePrefix, "PAGE", "Page", kMaxPages, Section::Page, &DescriptionReader::page_},
+            {n::kSelectionPrefix, "SELECTION", "Selection", kMaxSelections, Section::Selection,
+             &DescriptionReader::selection_},
+        };
+        for (const NumberedHeader& numbered : kNumberedHeaders) {
+            if (!header.startsWith(QLatin1String(numbered.prefix))) continue;
+            const QString number = NumberOfHeader(header, numbered.kind);
+            section_ = numbered.section;
+            const int value = ToInt(number);
+            if (value > numbered.capacity)
+                Fail(QLatin1String(numbered.noun) + QStringLiteral(" number ") + number +
+                     QStringLiteral("|too large"));
+            this->*numbered.current = value;
             return;
         }
         Fail(QStringLiteral("Unknown Section"));
