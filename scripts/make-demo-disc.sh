@@ -604,31 +604,26 @@ description() { # VARIANT: lumo (LUMO.INI in the disc root) or srt (extras/SRT.L
   sel 5 "${label[chap.prev]}"
   L "        Area=${area[chap.prev]}" "        Parameter=-1"
 
-  page 5 "languages, a still picture"
-  L "    BackgroundMode=2" "    PictureFile=languages.jpg" "    SelectionAvailable=1"
-  L "    SelectionOrdering=1" "    DefaultSelection=0"
-  for i in 1 2 3; do
-    sel "$i" "${label[lang.$i]}"
-    L "        Area=${area[list.$i]}" "        Action=6#1" "        Parameter=$((i - 1))#2"
-  done
-  for i in 4 5; do
-    sel "$i" "${label[lang.$i]}"
-    L "        Area=${area[list.$i]}" "        Action=6#2" "        Parameter=$((i - 3))#"
-  done
+  # Pages 5 and 6 list three choices for the next movie start (action, then back to the main
+  # menu), two that start the movie with a choice, and a way back.
+  choice_page() { # page title picture ordering default action key back
+    local n=$1 action=$6 key=$7 i
+    page "$n" "$2"
+    L "    BackgroundMode=2" "    PictureFile=$3" "    SelectionAvailable=1"
+    L "    SelectionOrdering=$4" "    DefaultSelection=$5"
+    for i in 1 2 3; do
+      sel "$i" "${label[$key.$i]}"
+      L "        Area=${area[list.$i]}" "        Action=$action#1" "        Parameter=$((i - 1))#2"
+    done
+    for i in 4 5; do
+      sel "$i" "${label[$key.$i]}"
+      L "        Area=${area[list.$i]}" "        Action=$action#2" "        Parameter=$((i - 3))#"
+    done
+  }
+  choice_page 5 "languages, a still picture" languages.jpg 1 0 6 lang
   sel 6 "${label[lang.6]}"
   L "        Area=${area[list.6]}" "        Action=1" "        Parameter=2"
-
-  page 6 "subtitles, a still picture"
-  L "    BackgroundMode=2" "    PictureFile=subtitles.jpg" "    SelectionAvailable=1"
-  L "    SelectionOrdering=2" "    DefaultSelection=-1"
-  for i in 1 2 3; do
-    sel "$i" "${label[subs.$i]}"
-    L "        Area=${area[list.$i]}" "        Action=7#1" "        Parameter=$((i - 1))#2"
-  done
-  for i in 4 5; do
-    sel "$i" "${label[subs.$i]}"
-    L "        Area=${area[list.$i]}" "        Action=7#2" "        Parameter=$((i - 3))#"
-  done
+  choice_page 6 "subtitles, a still picture" subtitles.jpg 2 -1 7 subs
   sel 6 "${label[subs.6]}: page 6 - 4 = 2"
   L "        Area=${area[list.6]}" "        Action=1" "        Parameter=-4"
 
