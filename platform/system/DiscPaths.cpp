@@ -58,9 +58,4 @@ QString FindExistingPath(const QString& path) {
     return current;
 }
 
-QString FolderOf(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash + 1);
-}
-
 }  // namespace lumora

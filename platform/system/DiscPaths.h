@@ -28,7 +28,4 @@ QString MapDrivePath(const QString& path, const QString& volumeRoot);
 // matches, so the caller's "not found" report names what the disc asked for.
 QString FindExistingPath(const QString& path);
 
-// The folder part of a file path, ending with "/" ("" for a bare name).
-QString FolderOf(const QString& path);
-
 }  // namespace lumora

@@ -113,7 +113,6 @@ void Player::ShutDown() {
     if (session_.State != PlayerState::Idle) StopPlayback();
     if (frmMessage_->isVisible()) frmMessage_->FormClick();
     SaveSettingsAtExit();
-    session_.ExitRequested = true;
     frmMovie_->AllowClose();
     frmMovie_->close();
     frmControls_->AllowClose();

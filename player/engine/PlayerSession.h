@@ -16,8 +16,6 @@ struct PlayerSession {
     double FrameRate = 0;
     bool AudioOnly = false;
     bool Fullscreen = false;
-    int OverlayState = 0;
-    bool ExitRequested = false;
 };
 
 }  // namespace lumora

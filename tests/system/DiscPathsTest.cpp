@@ -50,10 +50,5 @@ TEST(DiscPaths, FindsNamesWhateverTheirCase) {
     EXPECT_EQ(FindExistingPath(root + "MOVIE/missing.srt"), root + "MOVIE/missing.srt");
 }
 
-TEST(DiscPaths, FolderOfAFile) {
-    EXPECT_EQ(FolderOf(QStringLiteral("/a/b/c.ini")), QStringLiteral("/a/b/"));
-    EXPECT_EQ(FolderOf(QStringLiteral("c.ini")), QString());
-}
-
 }  // namespace
 }  // namespace lumora
