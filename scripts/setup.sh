@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config git clang clang-format libclang-rt-14-dev
+  build-essential cmake pkg-config git ccache clang clang-format libclang-rt-14-dev
   qt6-base-dev qt6-serialport-dev libqt6opengl6-dev libgl-dev
   libmpv-dev libavformat-dev libavutil-dev libjpeg62-turbo-dev
   googletest libgtest-dev libbenchmark-dev
