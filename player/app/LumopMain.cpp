@@ -1,7 +1,7 @@
 // lumop, the movie-disc player.
 //
 //   lumop [/AUTOPLAYCD | /QUICKINI /V:video /A:audio /S:subtitle | description | playlist | files]
-//   lumop --remote state | quit
+//   lumop --remote state | quit | command N
 //
 // Only one player runs per user: a second start hands its command line to the running player and
 // ends. --remote talks to the running player and prints its answer.
@@ -22,15 +22,22 @@ constexpr int kExitUsage = 64;
 constexpr int kExitNoPlayer = 3;
 
 int Usage() {
-    std::fprintf(stderr, "usage: lumop [arguments]\n       lumop --remote state|quit\n");
+    std::fprintf(stderr,
+                 "usage: lumop [arguments]\n       lumop --remote state | quit | command N\n");
     return kExitUsage;
 }
 
 // lumop --remote REQUEST: prints the running player's answer.
 int RunRemote(const QStringList& words) {
-    if (words.size() != 1 || (words[0] != u"state" && words[0] != u"quit")) return Usage();
-    const std::optional<QJsonObject> reply =
-        lumora::SendInstanceRequest(QJsonObject{{"request", words[0]}});
+    QJsonObject request{{"request", words.value(0)}};
+    bool isNumber = false;
+    if (words.size() == 2 && words[0] == u"command") {
+        request.insert("command", words[1].toInt(&isNumber));
+        if (!isNumber) return Usage();
+    } else if (words.size() != 1 || (words[0] != u"state" && words[0] != u"quit")) {
+        return Usage();
+    }
+    const std::optional<QJsonObject> reply = lumora::SendInstanceRequest(request);
     if (!reply) {
         std::fprintf(stderr, "lumop: no player is running\n");
         return kExitNoPlayer;
@@ -58,7 +65,8 @@ bool HandOverToRunningPlayer(const QStringList& arguments) {
 QJsonObject Answer(lumora::Player& player, const QJsonObject& request) {
     const QString kind = request.value("request").toString();
     if (kind == u"state") return player.StateJson();
-    if (kind == u"handover" || kind == u"quit" || kind == u"ping") return {{"ok", true}};
+    if (kind == u"handover" || kind == u"quit" || kind == u"ping" || kind == u"command")
+        return {{"ok", true}};
     return {{"error", QStringLiteral("unknown request: ") + kind}};
 }
 
@@ -69,6 +77,8 @@ void Act(lumora::Player& player, const QJsonObject& request) {
     if (kind == u"handover")
         player.ReceiveCommandLine(request.value("commandLine").toString(),
                                   request.value("currentDir").toString());
+    else if (kind == u"command")
+        player.DispatchCommand(request.value("command").toInt());
     else if (kind == u"quit")
         player.ShutDown();
 }

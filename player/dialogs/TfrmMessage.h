@@ -4,13 +4,13 @@
 
 #include <QWidget>
 
-#include "player/dialogs/MessageSink.h"
+#include "common/MessageSink.h"
 
 class QLabel;
 
 namespace lumora {
 
-class TfrmMessage : public QWidget, public MessageSink {
+class TfrmMessage : public QWidget, public MessagePopupView {
     Q_OBJECT
   public:
     explicit TfrmMessage(QWidget* parent = nullptr);
@@ -20,7 +20,12 @@ class TfrmMessage : public QWidget, public MessageSink {
     void ShowMessagePopup(const QString& text, bool wait) override;
 
     // The message being shown; empty once the user has dismissed it.
-    QString PendingMessage() const { return pending_; }
+    QString PendingMessage() const override { return pending_; }
+    void SetPendingMessage(const QString& text) override { pending_ = text; }
+    void ShowPending() override { FormShow(); }
+    bool PopupVisible() const override { return isVisible(); }
+    // Hidden by the player: the message stays pending.
+    void ClosePopup() override { hide(); }
 
     // What a click on the popup does: forget the message and close.
     void FormClick();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/DescriptionNames.h"
+#include "common/PopupTexts.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
 #include "player/disc/DescriptionText.h"
@@ -434,9 +435,8 @@ class DescriptionReader {
 }  // namespace
 
 void ReportDescriptionError(MessageSink& messages, const QString& message, int line) {
-    messages.ShowMessagePopup(QStringLiteral("12 Unable to process INI File!|Error: ") + message +
-                                  QStringLiteral("|Line Number: ") + QString::number(line),
-                              true);
+    messages.ShowMessagePopup(
+        PopupMessage(Popup::DescriptionError, {message, QString::number(line)}), true);
 }
 
 QString FindDescriptionFile(const QString& path) {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "player/dialogs/MessageSink.h"
+#include "common/MessageSink.h"
 #include "player/disc/DiscDescription.h"
 
 namespace lumora {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/PopupTexts.h"
 #include "platform/system/DiscPaths.h"
 #include "player/dialogs/PlaylistFile.h"
 
@@ -117,8 +118,7 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSetting
         const std::optional<QStringList> entries = ReadPlaylistFile(path);
         if (!entries) {
             result = CommandLineResult{};
-            result.Problem =
-                QStringLiteral("12 Unable to read|playlist file|") + QFileInfo(path).fileName();
+            result.Problem = PopupMessage(Popup::PlaylistUnreadable, {QFileInfo(path).fileName()});
             return result;
         }
         ClearPlaylist(settings);

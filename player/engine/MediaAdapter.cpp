@@ -1,23 +1,16 @@
 #include "player/engine/MediaAdapter.h"
 
 #include <QFileInfo>
-#include <QLabel>
 #include <QThread>
 
+#include "common/PopupTexts.h"
 #include "platform/media/MediaControl.h"
 #include "player/engine/MediaMath.h"
-#include "player/engine/TfrmMovie.h"
 
 namespace lumora {
-namespace {
-
-// Where a window loading a file waits out of sight.
-constexpr int kOutOfSightTop = 10000;
-
-}  // namespace
 
 MediaAdapter::MediaAdapter(PlayerSession& session, LumoraSettings& settings,
-                           const DiscDescription& disc, TfrmMovie& movie, MessageSink& messages,
+                           const DiscDescription& disc, MovieView& movie, MessageSink& messages,
                            QObject* parent)
     : QObject(parent),
       session_(session),
@@ -35,16 +28,17 @@ MediaAdapter::MediaAdapter(PlayerSession& session, LumoraSettings& settings,
 }
 
 void MediaAdapter::ReportLoadFailure(const char* kind, const QString& path, const QString& reason) {
-    messages_.ShowMessagePopup(QStringLiteral("10 Unable to load %1 file|").arg(kind) +
-                                   QFileInfo(path).fileName() + u'|' + reason,
-                               true);
+    messages_.ShowMessagePopup(
+        PopupMessage(Popup::MediaLoadFailure,
+                     {QString::fromLatin1(kind), QFileInfo(path).fileName(), reason}),
+        true);
 }
 
 bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuVideo) {
     MediaControl& player = movie_.MPlayer();
     const bool quiet =
         session_.State == PlayerState::Idle || session_.State == PlayerState::FilePlayback;
-    if (quiet && !session_.Fullscreen) movie_.move(movie_.x(), kOutOfSightTop);
+    if (quiet && !session_.Fullscreen) movie_.MoveOutOfSight();
     ShowMovieContent(MovieContent::Video);
     UnloadMedia();
     if (!QFileInfo(path).isFile()) {
@@ -55,7 +49,9 @@ bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuV
     player.setFileName(path);
     player.setSelectionStart(-1);
     player.setSelectionEnd(-1);
-    movie_.VideoArea().move(0, movie_.VideoArea().y());
+    QRect area = movie_.VideoAreaRect();
+    area.moveLeft(0);
+    movie_.SetVideoArea(area);
     player.setDisplayMode(MediaControl::mpFrames);
     const double frames = player.Duration();
     if (frames == 0) {
@@ -74,7 +70,7 @@ bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuV
         session_.AudioOnly = false;
         player.setRate(1);
         info_.ResolutionText = QStringLiteral("%1 x %2").arg(width).arg(height);
-        movie_.VideoArea().setGeometry(0, 0, width, height);
+        movie_.SetVideoArea(QRect(0, 0, width, height));
         PlaceMovieWindow();
     } else if (videoRequired) {
         ReportLoadFailure("video", path,
@@ -120,19 +116,19 @@ void MediaAdapter::UnloadAudio() {
 
 void MediaAdapter::UnloadMedia() {
     movie_.MPlayer().setFileName(QString());
-    QWidget& area = movie_.VideoArea();
-    area.resize(1, area.height());
+    const QRect area = movie_.VideoAreaRect();
+    movie_.SetVideoArea(QRect(area.topLeft(), QSize(1, area.height())));
     UnloadAudio();
 }
 
 void MediaAdapter::ShowMovieContent(MovieContent kind) {
     MediaControl& player = movie_.MPlayer();
-    movie_.imgMenu().setVisible(kind == MovieContent::MenuPicture);
+    movie_.ShowMenuPicture(kind == MovieContent::MenuPicture);
     if (kind != MovieContent::Video && player.PlayState() == MediaControl::mpPlaying)
         player.Pause();
-    movie_.VideoArea().setVisible(kind == MovieContent::Video);
+    movie_.ShowVideoArea(kind == MovieContent::Video);
     BlockingWait(100);
-    movie_.setVisible(kind != MovieContent::None);
+    movie_.ShowWindow(kind != MovieContent::None);
 }
 
 void MediaAdapter::ApplyVolume(MediaControl& player) {
@@ -174,13 +170,9 @@ void MediaAdapter::BlockingWait(int milliseconds) {
 void MediaAdapter::PlaceMovieWindow() {
     if (!controlBarFrame) return;
     MediaControl& player = movie_.MPlayer();
-    const QSize picture = player.Duration() != 0 ? movie_.VideoArea().size()
+    const QSize picture = player.Duration() != 0 ? movie_.VideoAreaRect().size()
                                                  : QSize(disc_.MenuWidth, disc_.MenuHeight);
-    movie_.resize(picture);
-    movie_.show();
-    // The window frame is the window system's: measured, not assumed.
-    const QSize frame = movie_.frameGeometry().size() - movie_.size();
-    movie_.move(MovieWindowFrame(controlBarFrame(), picture, frame).topLeft());
+    movie_.PlaceAbove(controlBarFrame(), picture);
 }
 
 void MediaAdapter::MPlayerPlayStateChange(int oldState, int newState) {

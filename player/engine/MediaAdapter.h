@@ -1,21 +1,22 @@
 // The player's own operations on its two media players: loading a video (with the frame-rate
 // measurement every position depends on) or an audio file, unloading, what the movie window
-// shows, volume and mute. Only this unit talks to the players.
+// shows, volume and mute. Only this unit talks to the players; it reaches the movie window only
+// through its view.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
 #include <functional>
 
-#include "player/dialogs/MessageSink.h"
+#include "common/MessageSink.h"
 #include "player/disc/DiscDescription.h"
+#include "player/engine/EngineViews.h"
 #include "player/engine/PlayerSession.h"
 #include "player/settings/LumoraSettings.h"
 
 namespace lumora {
 
 class MediaControl;
-class TfrmMovie;
 
 enum class MovieContent { None = 0, MenuPicture = 1, Video = 2 };
 enum class MuteMode { Off = 0, On = 1, Setting = 2 };
@@ -30,7 +31,7 @@ class MediaAdapter : public QObject {
     Q_OBJECT
   public:
     MediaAdapter(PlayerSession& session, LumoraSettings& settings, const DiscDescription& disc,
-                 TfrmMovie& movie, MessageSink& messages, QObject* parent = nullptr);
+                 MovieView& movie, MessageSink& messages, QObject* parent = nullptr);
 
     // Where the movie window sits: given the control bar's frame, and the screen width for the
     // position bar's marks.
@@ -74,7 +75,7 @@ class MediaAdapter : public QObject {
     PlayerSession& session_;
     LumoraSettings& settings_;
     const DiscDescription& disc_;
-    TfrmMovie& movie_;
+    MovieView& movie_;
     MessageSink& messages_;
     VideoInfo info_;
 };

@@ -1,5 +1,6 @@
 #include "player/engine/MediaMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumora {
@@ -21,6 +22,43 @@ int MovieLengthFrames(const DiscDescription& disc, PlayerState state, double vid
     if (disc.MultiCd && state <= PlayerState::MainMovie)
         return disc.CdFrames[1] + disc.CdFrames[2] + disc.CdFrames[3];
     return static_cast<int>(videoFrames);
+}
+
+int CdOfFrame(const DiscDescription& disc, int frame) {
+    if (!disc.MultiCd) return 1;
+    if (frame < disc.CdFrames[1]) return 1;
+    if (disc.CdFrames[2] > 0 && frame < disc.CdFrames[1] + disc.CdFrames[2]) return 2;
+    if (disc.CdFrames[3] > 0) return 3;
+    return disc.CdFrames[2] > 0 ? 2 : 1;
+}
+
+int CdOffset(const DiscDescription& disc, int cd) {
+    switch (cd) {
+        case 2:
+            return disc.CdFrames[1];
+        case 3:
+            return disc.CdFrames[1] + disc.CdFrames[2];
+        default:
+            return 0;
+    }
+}
+
+int MovieFrameOf(const DiscDescription& disc, PlayerState state, double videoPosition) {
+    const int frame = videoPosition > 0 ? static_cast<int>(videoPosition) : 0;
+    if (state != PlayerState::MainMovie || !disc.MultiCd) return frame;
+    if (disc.CDNumber < 1 || disc.CDNumber > kMaxCds) return 0;
+    return std::max(0, frame + CdOffset(disc, disc.CDNumber));
+}
+
+int ChapterAtFrame(const DiscDescription& disc, int frame) {
+    int chapter = 0;
+    for (int n = 1; n <= disc.ChapterCount && n <= kMaxChapters; ++n)
+        if (disc.Chapters[n].StartFrame <= frame) chapter = n;
+    return chapter;
+}
+
+int FirstFrameOfCdInUse(const DiscDescription& disc) {
+    return disc.MultiCd ? CdOffset(disc, disc.CDNumber) : 0;
 }
 
 QStringList TimeMarkLabels(int count, int movieFrames, double frameRate) {

@@ -22,6 +22,24 @@ int VolumeForLevel(int level);
 // no special feature plays, otherwise the length of the video loaded.
 int MovieLengthFrames(const DiscDescription& disc, PlayerState state, double videoFrames);
 
+// The CD (1..3) that whole-movie frame lies on: 1 without MultiCd. Frames past the CDs' frames
+// lie on the last CD that has frames; a disc whose CDs hold no frames at all plays CD 1.
+int CdOfFrame(const DiscDescription& disc, int frame);
+
+// The whole-movie frame that CD cd (1..3) starts at; 0 for any other number.
+int CdOffset(const DiscDescription& disc, int cd);
+
+// The whole-movie frame of a video position: its integral part, plus the offset of the CD in
+// use while the main movie of a MultiCd disc plays; 0 for a CD number outside 1..3 and never
+// below 0.
+int MovieFrameOf(const DiscDescription& disc, PlayerState state, double videoPosition);
+
+// The chapter (1..ChapterCount) whose start frame is the highest not above frame, or 0.
+int ChapterAtFrame(const DiscDescription& disc, int frame);
+
+// Where the movie starts on the CD in use: 0, or the offset of CD 2 or 3 of a MultiCd disc.
+int FirstFrameOfCdInUse(const DiscDescription& disc);
+
 // The labels of the position bar's time marks: mark i reads the minutes (three digits) and the
 // tens of seconds of i × (t div count) seconds, t being the movie's length in whole seconds.
 QStringList TimeMarkLabels(int count, int movieFrames, double frameRate);

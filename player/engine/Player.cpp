@@ -1,29 +1,28 @@
 #include "player/engine/Player.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QScreen>
 
+#include "platform/drives/Drives.h"
 #include "platform/media/MediaControl.h"
 #include "platform/system/DiscPaths.h"
+#include "platform/system/ScreenSaver.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/TfrmMessage.h"
+#include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
+#include "player/engine/DisplayRefresh.h"
+#include "player/engine/FileDialogs.h"
 #include "player/engine/MediaAdapter.h"
+#include "player/engine/PlayerContext.h"
+#include "player/engine/PlayerEngine.h"
+#include "player/engine/PlayerModes.h"
 #include "player/engine/TfrmMovie.h"
 #include "player/settings/SettingsFile.h"
 
 namespace lumora {
-namespace {
-
-const char* StateName(PlayerState state) {
-    static const char* const kNames[] = {"Idle", "Menu", "MainMovie", "FilePlayback", "Special"};
-    return kNames[static_cast<int>(state)];
-}
-
-}  // namespace
 
 Player::Player(SettingsEnvironment environment, QObject* parent)
     : QObject(parent),
@@ -33,6 +32,9 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       frmMovie_(std::make_unique<TfrmMovie>()),
       frmMessage_(std::make_unique<TfrmMessage>()),
       media_(std::make_unique<MediaAdapter>(session_, settings_, *disc_, *frmMovie_, *frmMessage_)),
+      dialogs_(std::make_unique<FileDialogs>()),
+      drives_(std::make_unique<OpticalDrives>()),
+      screenSaver_(std::make_unique<ScreenSaverInhibitor>()),
       settingsNotice_(*frmMessage_) {
     frmControls_->setWindowTitle(QString::fromLatin1(kApplicationTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -41,11 +43,93 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
     }
     environment_.ControlBarWidth = kControlBarWidth;
     environment_.ControlBarHeight = kControlBarHeight;
+    if (const QString optical = FirstOpticalMountPoint(); !optical.isEmpty())
+        environment_.DefaultCDRoot = optical;
     media_->screenWidth = environment_.ScreenWidth;
     media_->controlBarFrame = [this] { return frmControls_->frameGeometry(); };
+
+    context_ = std::make_unique<PlayerContext>(
+        PlayerContext{*disc_,
+                      session_,
+                      settings_,
+                      *frmMessage_,
+                      *media_,
+                      *frmMovie_,
+                      *frmControls_,
+                      *dialogs_,
+                      *drives_,
+                      state_,
+                      [this] { SaveSettingsNow(); },
+                      [this] { ShutDown(); },
+                      [this](bool inhibit) { screenSaver_->SetInhibited(inhibit); },
+                      {}});
+    engine_ = std::make_unique<PlayerEngine>(*context_);
+    AddStateRows();
+    connect(frmControls_.get(), &TfrmControls::FilesDropped, this,
+            [this](const QStringList& paths) {
+                for (const QString& path : paths) engine_->Modes().DropFiles(path);
+            });
 }
 
 Player::~Player() = default;
+
+void Player::AddStateRows() {
+    state_.AddRow(QStringLiteral("FileMode"), [this] { return settings_.FileMode; });
+    state_.AddRow(QStringLiteral("MovieSource"), [this] { return settings_.MovieSource; });
+    state_.AddRow(QStringLiteral("MoviePath"), [this] { return settings_.MoviePath; });
+    state_.AddRow(QStringLiteral("CDDrive"), [this] { return settings_.CDDrive; });
+    state_.AddRow(QStringLiteral("QuickIni"), [this] {
+        return QJsonObject{{"Video", settings_.Video},
+                           {"Audio", settings_.Audio},
+                           {"Subtitle", settings_.Subtitle}};
+    });
+    state_.AddRow(QStringLiteral("Playlist"), [this] {
+        QJsonArray playlist;
+        for (int i = 1; i <= settings_.PlaylistCount; ++i)
+            playlist.append(settings_.Playlist[static_cast<size_t>(i)]);
+        return playlist;
+    });
+    state_.AddRow(QStringLiteral("Recent"), [this] {
+        QJsonArray recent;
+        for (int i = 1; i <= settings_.RecentCount; ++i)
+            recent.append(settings_.Recent[static_cast<size_t>(i)]);
+        return recent;
+    });
+    state_.AddRow(QStringLiteral("Volume"), [this] { return settings_.Volume; });
+    state_.AddRow(QStringLiteral("Mute"), [this] { return settings_.Mute; });
+    state_.AddRow(QStringLiteral("MessageVisible"), [this] { return frmMessage_->isVisible(); });
+    state_.AddRow(QStringLiteral("MessageText"), [this] { return frmMessage_->PendingMessage(); });
+    state_.AddRow(QStringLiteral("ControlBarTitle"),
+                  [this] { return frmControls_->windowTitle(); });
+    state_.AddRow(QStringLiteral("ControlBarVisible"),
+                  [this] { return frmControls_->isVisible(); });
+    state_.AddRow(QStringLiteral("ControlBarPosition"), [this] {
+        return QJsonArray{frmControls_->x(), frmControls_->y()};
+    });
+    state_.AddRow(QStringLiteral("SettingsPath"), [this] { return settings_.SettingsPath; });
+    state_.AddRow(QStringLiteral("ScreenSaverInhibited"),
+                  [this] { return screenSaver_->Inhibited(); });
+    state_.AddRow(QStringLiteral("Video"), [this] {
+        MediaControl& video = frmMovie_->MPlayer();
+        return QJsonObject{{"FileName", video.FileName()},
+                           {"PlayState", video.PlayState()},
+                           {"PositionFrames", static_cast<int>(video.CurrentPosition())},
+                           {"LengthFrames", static_cast<int>(video.Duration())},
+                           {"Rate", video.Rate()},
+                           {"Volume", video.Volume()},
+                           {"Mute", video.Mute()},
+                           {"Width", video.ImageSourceWidth()},
+                           {"Height", video.ImageSourceHeight()}};
+    });
+    state_.AddRow(QStringLiteral("MovieWindow"), [this] {
+        return QJsonObject{{"Visible", frmMovie_->isVisible()},
+                           {"Title", frmMovie_->windowTitle()},
+                           {"Geometry", QJsonArray{frmMovie_->x(), frmMovie_->y(),
+                                                   frmMovie_->width(), frmMovie_->height()}}};
+    });
+    state_.AddRow(QStringLiteral("ResolutionText"),
+                  [this] { return media_->Info().ResolutionText; });
+}
 
 void Player::InitialisePlayer(const QStringList& arguments, const QString& currentDir) {
     frmControls_->setWindowTitle(QString::fromLatin1(kControlBarTitle));
@@ -56,9 +140,11 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
         LoadSettings(settings_, environment_, [this](LumoraSettings&) { PlaceControlBar(); });
     frmControls_->show();
     settingsNotice_.AfterLoad(loaded);
+    session_.DiscSeen = !settings_.AutoPlayStartup;
     media_->ApplyVolume(frmMovie_->MPlayer());
     media_->ApplyVolume(frmMovie_->APlayer());
     session_.CurrentItem = 0;
+    engine_->Start();
     if (!arguments.isEmpty()) ProcessCommandLine(arguments, currentDir);
 }
 
@@ -69,10 +155,8 @@ void Player::PlaceControlBar() {
 void Player::ReceiveCommandLine(const QString& text, const QString& currentDir) {
     const QStringList arguments = SplitCommandLine(text);
     if (arguments.isEmpty()) return;
-    StopPlayback();
-    frmControls_->show();
-    frmControls_->raise();
-    frmControls_->activateWindow();
+    engine_->Modes().StopPlayback();
+    frmControls_->BringBarToFront();
     ProcessCommandLine(arguments, currentDir);
 }
 
@@ -87,17 +171,16 @@ void Player::ProcessCommandLine(const QStringList& arguments, const QString& cur
     const CommandLineResult result =
         lumora::ProcessCommandLine(arguments, settings_, session_.CurrentItem, context);
     if (!result.Problem.isEmpty()) frmMessage_->ShowMessagePopup(result.Problem, false);
-    // Playback itself starts here once the engine can play; the selection above is kept.
+    if (result.Refresh) {
+        engine_->Display().RefreshButtons();
+        engine_->Display().RefreshIndicators();
+    }
+    if (result.Play) engine_->Modes().PlayOrResume();
 }
 
-void Player::StopPlayback() {
-    session_.State = PlayerState::Idle;
-    session_.CurrentItem = 0;
-    if (frmMessage_->isVisible()) frmMessage_->FormClick();
-    media_->UnloadMedia();
-    frmMovie_->hide();
-    ClearDiscDescription(*disc_);
-}
+bool Player::DispatchCommand(int n) { return engine_->Commands().DispatchCommand(n); }
+
+void Player::SaveSettingsNow() { settingsNotice_.AfterSave(SaveSettings(settings_, environment_)); }
 
 void Player::SaveSettingsAtExit() {
     settings_.ControlBarLeft = frmControls_->x();
@@ -110,58 +193,17 @@ void Player::SaveSettingsAtExit() {
 }
 
 void Player::ShutDown() {
-    if (session_.State != PlayerState::Idle) StopPlayback();
-    if (frmMessage_->isVisible()) frmMessage_->FormClick();
+    if (session_.ExitRequested) return;
+    engine_->Modes().StopPlayback();
+    session_.ExitRequested = true;
+    frmMessage_->ClosePopup();
     SaveSettingsAtExit();
+    screenSaver_->SetInhibited(false);
     frmMovie_->AllowClose();
     frmMovie_->close();
     frmControls_->AllowClose();
     frmControls_->close();
     emit ShutDownFinished();
-}
-
-QJsonObject Player::StateJson() const {
-    MediaControl& video = frmMovie_->MPlayer();
-    QJsonArray playlist;
-    for (int i = 1; i <= settings_.PlaylistCount; ++i)
-        playlist.append(settings_.Playlist[static_cast<size_t>(i)]);
-    return {
-        {"PlayerState", QString::fromLatin1(StateName(session_.State))},
-        {"FileMode", settings_.FileMode},
-        {"MovieSource", settings_.MovieSource},
-        {"MoviePath", settings_.MoviePath},
-        {"CDDrive", settings_.CDDrive},
-        {"QuickIni", QJsonObject{{"Video", settings_.Video},
-                                 {"Audio", settings_.Audio},
-                                 {"Subtitle", settings_.Subtitle}}},
-        {"CurrentItem", session_.CurrentItem},
-        {"Playlist", playlist},
-        {"Volume", settings_.Volume},
-        {"Mute", settings_.Mute},
-        {"MessageVisible", frmMessage_->isVisible()},
-        {"MessageText", frmMessage_->PendingMessage()},
-        {"ControlBarTitle", frmControls_->windowTitle()},
-        {"ControlBarVisible", frmControls_->isVisible()},
-        {"ControlBarPosition", QJsonArray{frmControls_->x(), frmControls_->y()}},
-        {"SettingsPath", settings_.SettingsPath},
-        {"FrameRate", session_.FrameRate},
-        {"AudioOnly", session_.AudioOnly},
-        {"Video", QJsonObject{{"FileName", video.FileName()},
-                              {"PlayState", video.PlayState()},
-                              {"PositionFrames", static_cast<int>(video.CurrentPosition())},
-                              {"LengthFrames", static_cast<int>(video.Duration())},
-                              {"Rate", video.Rate()},
-                              {"Volume", video.Volume()},
-                              {"Mute", video.Mute()},
-                              {"Width", video.ImageSourceWidth()},
-                              {"Height", video.ImageSourceHeight()}}},
-        {"MovieWindow",
-         QJsonObject{{"Visible", frmMovie_->isVisible()},
-                     {"Title", frmMovie_->windowTitle()},
-                     {"Geometry", QJsonArray{frmMovie_->x(), frmMovie_->y(), frmMovie_->width(),
-                                             frmMovie_->height()}}}},
-        {"ResolutionText", media_->Info().ResolutionText},
-    };
 }
 
 }  // namespace lumora

@@ -1,5 +1,5 @@
-// The player: owns the disc, the run-time record, the settings and the windows, starts up, acts on
-// command lines and shuts down.
+// The player: owns the disc, the run-time record, the settings, the windows and the engine;
+// starts up, acts on command lines and shuts down.
 #pragma once
 
 #include <QJsonObject>
@@ -9,16 +9,22 @@
 
 #include "player/disc/DiscDescription.h"
 #include "player/engine/PlayerSession.h"
+#include "player/engine/StateReport.h"
 #include "player/settings/LumoraSettings.h"
 #include "player/settings/SettingsEnvironment.h"
 #include "player/settings/SettingsNotice.h"
 
 namespace lumora {
 
+class FileDialogs;
 class MediaAdapter;
+class OpticalDrives;
+class PlayerEngine;
+class ScreenSaverInhibitor;
 class TfrmControls;
 class TfrmMessage;
 class TfrmMovie;
+struct PlayerContext;
 
 inline constexpr char kApplicationTitle[] = "Lumora Player";
 
@@ -34,16 +40,17 @@ class Player : public QObject {
     // A command line handed over by a second start (the program path first).
     void ReceiveCommandLine(const QString& text, const QString& currentDir);
 
-    // Acts on arguments as the first one selects; see CommandLine.h.
+    // Acts on arguments as the first one selects (see CommandLine.h), then plays.
     void ProcessCommandLine(const QStringList& arguments, const QString& currentDir);
 
-    void StopPlayback();
+    // Runs player command n as a key would; true when its guard let it run.
+    bool DispatchCommand(int n);
 
     // Stops, saves the settings and closes the windows, which ends the program.
     void ShutDown();
 
     // The live player as one JSON object, for --remote state.
-    QJsonObject StateJson() const;
+    QJsonObject StateJson() const { return state_.Build(); }
 
     TfrmMessage& MessagePopup() { return *frmMessage_; }
     MediaAdapter& Media() { return *media_; }
@@ -53,6 +60,8 @@ class Player : public QObject {
     void ShutDownFinished();
 
   private:
+    void AddStateRows();
+    void SaveSettingsNow();
     void SaveSettingsAtExit();
     void PlaceControlBar();
 
@@ -60,11 +69,17 @@ class Player : public QObject {
     LumoraSettings settings_;
     PlayerSession session_;
     std::unique_ptr<DiscDescription> disc_;
+    StateReport state_;
     // Created once, the control bar first; shown and hidden, never destroyed before exit.
     std::unique_ptr<TfrmControls> frmControls_;
     std::unique_ptr<TfrmMovie> frmMovie_;
     std::unique_ptr<TfrmMessage> frmMessage_;
     std::unique_ptr<MediaAdapter> media_;
+    std::unique_ptr<FileDialogs> dialogs_;
+    std::unique_ptr<OpticalDrives> drives_;
+    std::unique_ptr<ScreenSaverInhibitor> screenSaver_;
+    std::unique_ptr<PlayerContext> context_;
+    std::unique_ptr<PlayerEngine> engine_;
     SettingsFileNotice settingsNotice_;
 };
 

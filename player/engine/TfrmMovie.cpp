@@ -7,6 +7,7 @@
 
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
+#include "player/engine/MediaMath.h"
 
 namespace lumora {
 
@@ -35,7 +36,34 @@ TfrmMovie::TfrmMovie(QWidget* parent)
 
 TfrmMovie::~TfrmMovie() = default;
 
+namespace {
+
+// Where a window loading a file waits out of sight.
+constexpr int kOutOfSightTop = 10000;
+
+}  // namespace
+
 QWidget& TfrmMovie::VideoArea() { return *MPlayer_->videoWidget(); }
+
+void TfrmMovie::SetVideoArea(const QRect& area) { VideoArea().setGeometry(area); }
+
+QRect TfrmMovie::VideoAreaRect() const { return MPlayer_->videoWidget()->geometry(); }
+
+void TfrmMovie::ShowVideoArea(bool shown) { VideoArea().setVisible(shown); }
+
+void TfrmMovie::ShowMenuPicture(bool shown) { imgMenu_->setVisible(shown); }
+
+void TfrmMovie::ClearMenuPicture() { imgMenu_->clear(); }
+
+void TfrmMovie::PlaceAbove(const QRect& controlBarFrame, QSize picture) {
+    resize(picture);
+    show();
+    // The window frame is the window system's: measured, not assumed.
+    const QSize frame = frameGeometry().size() - size();
+    move(MovieWindowFrame(controlBarFrame, picture, frame).topLeft());
+}
+
+void TfrmMovie::MoveOutOfSight() { move(x(), kOutOfSightTop); }
 
 void TfrmMovie::SetCaptionText(const QString& text) {
     setWindowTitle(QString::fromLatin1(kMovieCaptionPrefix) + text);

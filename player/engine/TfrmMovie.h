@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "player/engine/EngineViews.h"
+
 class QLabel;
 class QPushButton;
 
@@ -14,19 +16,28 @@ class MediaControl;
 
 inline constexpr char kMovieCaptionPrefix[] = "Lumora Player - ";
 
-class TfrmMovie : public QWidget {
+class TfrmMovie : public QWidget, public MovieView {
     Q_OBJECT
   public:
     explicit TfrmMovie(QWidget* parent = nullptr);
     ~TfrmMovie() override;
 
-    MediaControl& MPlayer() { return *MPlayer_; }
-    MediaControl& APlayer() { return *APlayer_; }
+    MediaControl& MPlayer() override { return *MPlayer_; }
+    MediaControl& APlayer() override { return *APlayer_; }
     QLabel& imgMenu() { return *imgMenu_; }
     QWidget& VideoArea();
 
+    void SetVideoArea(const QRect& area) override;
+    QRect VideoAreaRect() const override;
+    void ShowVideoArea(bool shown) override;
+    void ShowMenuPicture(bool shown) override;
+    void ClearMenuPicture() override;
+    void ShowWindow(bool shown) override { setVisible(shown); }
+    bool WindowShown() const override { return isVisible(); }
+    void PlaceAbove(const QRect& controlBarFrame, QSize picture) override;
+    void MoveOutOfSight() override;
     // "Lumora Player - " + text.
-    void SetCaptionText(const QString& text);
+    void SetCaptionText(const QString& text) override;
 
     // Close requests are refused until the player itself shuts down.
     void AllowClose() { closeAllowed_ = true; }

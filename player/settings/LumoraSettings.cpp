@@ -1,6 +1,6 @@
 #include "player/settings/LumoraSettings.h"
 
-#include "player/settings/DefaultKeyMap.h"
+#include "player/controlbar/PlayerCommands.h"
 #include "player/settings/SettingsKeys.h"
 
 namespace lumora {
@@ -12,7 +12,8 @@ void SetDefaultSettings(LumoraSettings& settings, const SettingsEnvironment& env
     settings.TransparentInUse = settings.Transparent;
 
     settings.KeyMap.fill(0);
-    for (const DefaultKey& key : kDefaultKeyMap) settings.KeyMap[key.Command] = key.ScanCode;
+    for (const CommandRow& command : PlayerCommands())
+        settings.KeyMap[static_cast<size_t>(command.Id)] = command.DefaultKey;
 
     settings.Playlist.fill(QString());
     settings.PlaylistCount = 0;

@@ -1,12 +1,12 @@
 #include "player/settings/SettingsNotice.h"
 
+#include "common/PopupTexts.h"
+
 namespace lumora {
 
 void SettingsFileNotice::AfterLoad(const SettingsLoadResult& result) {
     if (result.ReadFailed)
-        popup_.ShowMessagePopup(QStringLiteral("12 Unable to read settings file|") +
-                                    result.ReadPath + QStringLiteral("|Using default settings"),
-                                false);
+        popup_.ShowMessagePopup(PopupMessage(Popup::SettingsUnreadable, {result.ReadPath}), false);
     if (result.Save) AfterSave(*result.Save);
 }
 
@@ -17,9 +17,8 @@ void SettingsFileNotice::AfterSave(const SettingsSaveResult& result) {
     }
     if (saveFailureShown_) return;
     saveFailureShown_ = true;
-    popup_.ShowMessagePopup(
-        QStringLiteral("12 Unable to save settings file|") + result.Path + u'|' + result.Error,
-        false);
+    popup_.ShowMessagePopup(PopupMessage(Popup::SettingsUnsaved, {result.Path, result.Error}),
+                            false);
 }
 
 }  // namespace lumora

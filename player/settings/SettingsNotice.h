@@ -3,7 +3,7 @@
 // folder that stays read-only does not bring the popup up at every save.
 #pragma once
 
-#include "player/dialogs/MessageSink.h"
+#include "common/MessageSink.h"
 #include "player/settings/SettingsFile.h"
 
 namespace lumora {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "common/PopupTexts.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
 #include "player/subtitles/SubtitleFormats.h"
@@ -13,8 +14,6 @@ namespace {
 
 const QString kFileNotFound = QStringLiteral("File not found");
 const QString kWrongFormat = QStringLiteral("General error (wrong format?)");
-const QString kMovieLoadContinues =
-    QStringLiteral("14 Movie load|will continue,|but subtitles|will not show correctly.");
 
 constexpr int kCueCapacity = kMaxCueSlots - 1;  // slot 1 is the lead cue
 
@@ -64,11 +63,9 @@ void LoadSubtitleFiles(DiscDescription& disc, MessageSink& messages) {
 
 void ReportSubtitleError(MessageSink& messages, const QString& path, const QString& detail,
                          int line) {
-    messages.ShowMessagePopup(QStringLiteral("10 Unable to process Subtitle File!|") + path +
-                                  QStringLiteral("|Error: ") + detail +
-                                  QStringLiteral("|Line Number: ") + QString::number(line),
-                              true);
-    messages.ShowMessagePopup(kMovieLoadContinues, true);
+    messages.ShowMessagePopup(
+        PopupMessage(Popup::SubtitleFileError, {path, detail, QString::number(line)}), true);
+    messages.ShowMessagePopup(PopupMessage(Popup::SubtitlesWillNotShow), true);
 }
 
 void ConvertSubtitlesToFrames(DiscDescription& disc, double framesPerSecond) {

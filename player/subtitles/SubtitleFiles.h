@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "player/dialogs/MessageSink.h"
+#include "common/MessageSink.h"
 #include "player/disc/DiscDescription.h"
 
 namespace lumora {

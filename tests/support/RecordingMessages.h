@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "player/dialogs/MessageSink.h"
+#include "common/MessageSink.h"
 
 namespace lumora::test {
 

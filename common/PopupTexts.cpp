@@ -1,0 +1,55 @@
+#include "common/PopupTexts.h"
+
+#include <array>
+
+namespace lumora {
+namespace {
+
+struct PopupRow {
+    Popup Id;
+    int Size;
+    const char* Lines;
+};
+
+constexpr std::array kPopups = {
+    PopupRow{Popup::DescriptionError, 12, "Unable to process INI File!|Error: %1|Line Number: %2"},
+    PopupRow{Popup::SubtitleFileError, 10,
+             "Unable to process Subtitle File!|%1|Error: %2|Line Number: %3"},
+    PopupRow{Popup::SubtitlesWillNotShow, 14,
+             "Movie load|will continue,|but subtitles|will not show correctly."},
+    PopupRow{Popup::MediaLoadFailure, 10, "Unable to load %1 file|%2|%3"},
+    PopupRow{Popup::MovieLoadFailure, 12, "Unable to load|movie AVI file,|aborting movie!"},
+    PopupRow{Popup::SpecialLoadFailure, 12,
+             "Unable to load|special feature AVI file,|aborting movie!"},
+    PopupRow{Popup::MenuLoadFailure, 12, "Unable to load|menu AVI file,|aborting movie!"},
+    PopupRow{Popup::InsertCd, 12,
+             "Please insert\r\n\"%1\"\r\nCD number %2\r\nor click to cancel+stop !"},
+    PopupRow{Popup::PlaylistUnreadable, 12, "Unable to read|playlist file|%1"},
+    PopupRow{Popup::SettingsUnreadable, 12,
+             "Unable to read settings file|%1|Using default settings"},
+    PopupRow{Popup::SettingsUnsaved, 12, "Unable to save settings file|%1|%2"},
+};
+
+}  // namespace
+
+QString PopupMessage(Popup popup, const QStringList& arguments) {
+    for (const PopupRow& row : kPopups) {
+        if (row.Id != popup) continue;
+        QString lines = QString::fromLatin1(row.Lines);
+        // Filled in one pass, so an argument holding "%2" is never filled again.
+        QString filled;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const qsizetype next = i + 1;
+            if (lines[i] == u'%' && next < lines.size() && lines[next].isDigit()) {
+                filled += arguments.value(lines[next].digitValue() - 1);
+                i = next;
+            } else {
+                filled += lines[i];
+            }
+        }
+        return QString::number(row.Size) + u' ' + filled;
+    }
+    return {};
+}
+
+}  // namespace lumora

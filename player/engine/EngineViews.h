@@ -1,0 +1,44 @@
+// What the engine needs of the movie window and the standard dialogs, as narrow interfaces: the
+// forms implement them and tests stand in for them. The engine never reaches a widget any other
+// way (the control bar and the message popup have theirs beside them).
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace lumora {
+
+class MediaControl;
+
+// The movie window: its two media players, the video area, the still menu picture and the
+// window's place above the control bar.
+class MovieView {
+  public:
+    virtual ~MovieView() = default;
+    virtual MediaControl& MPlayer() = 0;
+    virtual MediaControl& APlayer() = 0;
+    virtual void SetVideoArea(const QRect& area) = 0;
+    virtual QRect VideoAreaRect() const = 0;
+    virtual void ShowVideoArea(bool shown) = 0;
+    virtual void ShowMenuPicture(bool shown) = 0;
+    virtual void ClearMenuPicture() = 0;
+    virtual void ShowWindow(bool shown) = 0;
+    virtual bool WindowShown() const = 0;
+    // Sizes the window's client area to picture and puts it centred above the control bar.
+    virtual void PlaceAbove(const QRect& controlBarFrame, QSize picture) = 0;
+    // Keeps a window that loads a file out of sight until it is placed.
+    virtual void MoveOutOfSight() = 0;
+    virtual void SetCaptionText(const QString& text) = 0;
+};
+
+// The standard dialogs the engine opens.
+class DialogView {
+  public:
+    virtual ~DialogView() = default;
+    // An existing file chosen in a dialog titled title, opened at current; nothing on cancel.
+    virtual std::optional<QString> ChooseFile(const QString& title, const QString& current) = 0;
+};
+
+}  // namespace lumora

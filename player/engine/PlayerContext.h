@@ -1,0 +1,58 @@
+// What every part of the engine works on: the disc, the run-time record, the settings, the
+// media operations and the views of the windows, and the other parts. The player builds one
+// context; each part takes it and talks to the others only through it.
+#pragma once
+
+#include <functional>
+
+#include "common/MessageSink.h"
+#include "player/controlbar/ControlBarView.h"
+#include "player/disc/DiscDescription.h"
+#include "player/engine/EngineViews.h"
+#include "player/engine/PlayerSession.h"
+#include "player/settings/LumoraSettings.h"
+
+namespace lumora {
+
+class CommandDispatch;
+class DiscDrive;
+class DisplayRefresh;
+class Drives;
+class MediaAdapter;
+class MovieClock;
+class MoviePlayback;
+class PlayerModes;
+class PlaylistPlayback;
+class StateReport;
+
+struct EngineParts {
+    PlayerModes* Modes = nullptr;
+    PlaylistPlayback* Playlist = nullptr;
+    MoviePlayback* Movie = nullptr;
+    DisplayRefresh* Display = nullptr;
+    MovieClock* Clock = nullptr;
+    DiscDrive* Drive = nullptr;
+    CommandDispatch* Commands = nullptr;
+};
+
+struct PlayerContext {
+    DiscDescription& Disc;
+    PlayerSession& Session;
+    LumoraSettings& Settings;
+    MessagePopupView& Popup;
+    MediaAdapter& Media;
+    MovieView& Movie;
+    ControlBarView& Bar;
+    DialogView& Dialogs;
+    Drives& CdDrives;
+    StateReport& State;
+    // Saves the settings file whole (a failure is reported by the player).
+    std::function<void()> SaveSettings;
+    // Ends the program as the exit command does.
+    std::function<void()> ShutDown;
+    // Keeps the screen saver away (true) or lets it come again.
+    std::function<void(bool)> InhibitScreenSaver;
+    EngineParts Parts;
+};
+
+}  // namespace lumora

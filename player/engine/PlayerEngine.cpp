@@ -1,0 +1,47 @@
+#include "player/engine/PlayerEngine.h"
+
+#include <QObject>
+
+#include "player/engine/CommandDispatch.h"
+#include "player/engine/DiscDrive.h"
+#include "player/engine/DisplayRefresh.h"
+#include "player/engine/MediaAdapter.h"
+#include "player/engine/MovieClock.h"
+#include "player/engine/MoviePlayback.h"
+#include "player/engine/PlayerModes.h"
+#include "player/engine/PlaylistPlayback.h"
+
+namespace lumora {
+
+PlayerEngine::PlayerEngine(PlayerContext& context)
+    : context_(context),
+      display_(std::make_unique<DisplayRefresh>(context)),
+      modes_(std::make_unique<PlayerModes>(context)),
+      playlist_(std::make_unique<PlaylistPlayback>(context)),
+      movie_(std::make_unique<MoviePlayback>(context)),
+      clock_(std::make_unique<MovieClock>(context)),
+      drive_(std::make_unique<DiscDrive>(context)),
+      commands_(std::make_unique<CommandDispatch>(context)) {
+    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(),   display_.get(),
+                      clock_.get(), drive_.get(),    commands_.get()};
+    MediaAdapter& media = context_.Media;
+    QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
+    QObject::connect(&media, &MediaAdapter::MuteShown, modes_.get(),
+                     [this](bool mute) { display_->ShowMute(mute); });
+    QObject::connect(&media, &MediaAdapter::VolumeLevelShown, modes_.get(),
+                     [this](int) { display_->RefreshVolume(); });
+}
+
+PlayerEngine::~PlayerEngine() { context_.Parts = {}; }
+
+void PlayerEngine::Start() {
+    display_->RefreshVolume();
+    display_->ShowMute(context_.Settings.Mute);
+    display_->ShowTimeDigits(context_.Settings.DisplayTime);
+    display_->RefreshButtons();
+    display_->RefreshIndicators();
+    clock_->Start();
+    drive_->Start();
+}
+
+}  // namespace lumora

@@ -1,0 +1,38 @@
+// The engine's parts, built once on one context and wired to each other and to the media
+// events. The player builds one; tests build one on stand-in views.
+#pragma once
+
+#include <memory>
+
+#include "player/engine/PlayerContext.h"
+
+namespace lumora {
+
+class PlayerEngine {
+  public:
+    explicit PlayerEngine(PlayerContext& context);
+    ~PlayerEngine();
+
+    // Starts the heartbeat and the disc check.
+    void Start();
+
+    PlayerModes& Modes() { return *modes_; }
+    PlaylistPlayback& Playlist() { return *playlist_; }
+    MoviePlayback& Movie() { return *movie_; }
+    DisplayRefresh& Display() { return *display_; }
+    MovieClock& Clock() { return *clock_; }
+    DiscDrive& Drive() { return *drive_; }
+    CommandDispatch& Commands() { return *commands_; }
+
+  private:
+    PlayerContext& context_;
+    std::unique_ptr<DisplayRefresh> display_;
+    std::unique_ptr<PlayerModes> modes_;
+    std::unique_ptr<PlaylistPlayback> playlist_;
+    std::unique_ptr<MoviePlayback> movie_;
+    std::unique_ptr<MovieClock> clock_;
+    std::unique_ptr<DiscDrive> drive_;
+    std::unique_ptr<CommandDispatch> commands_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,272 @@
+#include "player/engine/PlayerModes.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include "common/DescriptionNames.h"
+#include "common/PopupTexts.h"
+#include "platform/media/MediaControl.h"
+#include "player/dialogs/PlaylistFile.h"
+#include "player/disc/DiscReader.h"
+#include "player/engine/DiscDrive.h"
+#include "player/engine/DisplayRefresh.h"
+#include "player/engine/MediaAdapter.h"
+#include "player/engine/MediaMath.h"
+#include "player/engine/MoviePlayback.h"
+#include "player/engine/PlaylistPlayback.h"
+#include "player/engine/QuickIni.h"
+#include "player/engine/RecentFiles.h"
+#include "player/engine/StateReport.h"
+#include "player/settings/MovieMemory.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kLumoMode = 1;
+constexpr int kFileMode = 2;
+
+const char* StateName(PlayerState state) {
+    static const char* const kNames[] = {"Idle", "Menu", "MainMovie", "FilePlayback", "Special"};
+    return kNames[static_cast<int>(state)];
+}
+
+QString Extension(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot).toUpper();
+}
+
+MovieRecord* CurrentRecord(LumoraSettings& settings) {
+    const int n = settings.CurrentMovie;
+    if (n < 1 || n > std::min(settings.MovieCount, kMovieCapacity)) return nullptr;
+    return &settings.Movies[static_cast<size_t>(n)];
+}
+
+}  // namespace
+
+PlayerModes::PlayerModes(PlayerContext& context, QObject* parent)
+    : QObject(parent), context_(context) {
+    StateReport& state = context_.State;
+    state.AddRow(QStringLiteral("PlayerState"),
+                 [this] { return QString::fromLatin1(StateName(context_.Session.State)); });
+    state.AddRow(QStringLiteral("CurrentPage"), [this] { return context_.Session.CurrentPage; });
+    state.AddRow(QStringLiteral("CurrentItem"), [this] { return context_.Session.CurrentItem; });
+    state.AddRow(QStringLiteral("CurrentSpecial"),
+                 [this] { return context_.Session.CurrentSpecial; });
+    state.AddRow(QStringLiteral("ResumeFrame"), [this] { return context_.Session.ResumeFrame; });
+    state.AddRow(QStringLiteral("FrameRate"), [this] { return context_.Session.FrameRate; });
+    state.AddRow(QStringLiteral("AudioOnly"), [this] { return context_.Session.AudioOnly; });
+    state.AddRow(QStringLiteral("Title"), [this] { return context_.Disc.Title; });
+}
+
+void PlayerModes::PlayOrResume() {
+    PlayerSession& session = context_.Session;
+    LumoraSettings& settings = context_.Settings;
+    MediaControl& video = context_.Movie.MPlayer();
+    if (session.ExitRequested) return;
+    if (session.CdPromptOpen) {
+        // A start while the CD prompt waits is refused; one that comes with the prompt's
+        // cancelling (a hand-over) runs once the prompt has ended.
+        if (session.CdPromptCancelled) QTimer::singleShot(0, this, &PlayerModes::PlayOrResume);
+        return;
+    }
+    switch (session.State) {
+        case PlayerState::Menu:
+            if (const MovieRecord* record = CurrentRecord(settings);
+                record && record->LastPlayPosition != 0) {
+                if (!context_.Parts.Movie->StartMainMovie(record->LastPlayPosition)) {
+                    StopPlayback();
+                    return;
+                }
+            }
+            break;
+        case PlayerState::MainMovie:
+        case PlayerState::FilePlayback:
+        case PlayerState::Special:
+            if (video.Rate() != 1 || video.PlayState() != MediaControl::mpPlaying ||
+                settings.FileMode == kLumoMode) {
+                video.setRate(1);
+                context_.Parts.Movie->PlaySynchronised();
+            } else {
+                video.setCurrentPosition(0);
+            }
+            break;
+        case PlayerState::Idle:
+            video.setRate(1);
+            if (settings.FileMode == kLumoMode ? !StartDisc()
+                                               : !context_.Parts.Playlist->StartFilePlayback())
+                return;
+            break;
+    }
+    CommonTail();
+}
+
+void PlayerModes::CommonTail() {
+    DisplayRefresh& display = *context_.Parts.Display;
+    context_.Media.ApplyMute(MuteMode::Setting);
+    display.SetSpeedBall(6);
+    display.RefreshButtons();
+    if (!context_.Settings.DisplayTime) display.ShowTimeDigits(true);
+}
+
+bool PlayerModes::LoadDescription() {
+    DiscDescription& disc = context_.Disc;
+    LumoraSettings& settings = context_.Settings;
+    PlayerSession& session = context_.Session;
+    DiscLoadHooks hooks;
+    hooks.recallMovieRecord = [&settings](DiscDescription& d) { RecallMovieRecord(d, settings); };
+    QString path;
+    switch (settings.MovieSource) {
+        case 1: {
+            DiscDrive& drive = *context_.Parts.Drive;
+            if (settings.AutoRetract) drive.CloseCdDoor(settings.CDDrive);
+            path = drive.DescriptionPathIn(settings.CDDrive);
+            session.DiscRoot = DiscDrive::Root(settings.CDDrive);
+            break;
+        }
+        case 2:
+            path = settings.MoviePath;
+            session.DiscRoot.clear();
+            break;
+        default:
+            session.DiscRoot.clear();
+            return BuildQuickIniDescription(disc, settings, context_.Popup);
+    }
+    if (!LoadDiscDescription(disc, path, context_.Popup, hooks)) return false;
+    if (RememberRecentFile(settings, path) && context_.SaveSettings) context_.SaveSettings();
+    return true;
+}
+
+bool PlayerModes::StartDisc() {
+    DiscDescription& disc = context_.Disc;
+    DisplayRefresh& display = *context_.Parts.Display;
+    if (!LoadDescription()) {
+        // What was read of a malformed description is never used.
+        StopPlayback();
+        return false;
+    }
+    display.ShowPlayingCaptions(NumberCaption::Chapter);
+    disc.Chapters[0].Title = disc.Title;
+    display.ShowTitle(disc.Title);
+    if (disc.HasLanguages && context_.Settings.BeginSecLang && disc.CurrentLanguage == 0)
+        disc.CurrentLanguage = 1;
+    // A disc's menu plays as the movie once its pages can be shown; until then the movie starts
+    // as on a disc without a menu.
+    return context_.Parts.Movie->StartMainMovie(FirstFrameOfCdInUse(disc));
+}
+
+void PlayerModes::StopPlayback() {
+    PlayerSession& session = context_.Session;
+    LumoraSettings& settings = context_.Settings;
+    DisplayRefresh& display = *context_.Parts.Display;
+    MoviePlayback& movie = *context_.Parts.Movie;
+    movie.CancelCdPrompt();
+    if (session.State == PlayerState::MainMovie) {
+        if (MovieRecord* record = CurrentRecord(settings)) {
+            record->LastPlayPosition = movie.CurrentMovieFrame();
+            record->LastLang = context_.Disc.CurrentLanguage;
+            record->LastSub = context_.Disc.CurrentSubtitle;
+        }
+    }
+    session.State = PlayerState::Idle;
+    session.OverlayState = session.OverlayState == 3 ? 2 : 0;
+    display.ShowNumberDigits(false);
+    session.ResumeFrame = 0;
+    context_.Popup.ClosePopup();
+
+    display.ShowLanguageLabel(QString());
+    display.ShowSubtitleLabel(QString());
+    display.ShowClockCaption();
+    display.ShowTimeDigits(settings.DisplayTime);
+    display.HideFileEndMarkers();
+
+    context_.Media.UnloadMedia();
+    display.ResetDisplay();
+    session.CurrentItem = 0;
+    if (!session.ExitRequested) context_.Bar.ShowBar();
+    display.ShowTitle(QString());
+    context_.Movie.ShowWindow(false);
+    display.RefreshButtons();
+    ClearDiscDescription(context_.Disc);
+}
+
+void PlayerModes::SwitchFileMode() {
+    if (context_.Session.State != PlayerState::Idle) StopPlayback();
+    context_.Settings.FileMode = context_.Settings.FileMode == kLumoMode ? kFileMode : kLumoMode;
+    context_.Parts.Display->RefreshButtons();
+    context_.Parts.Display->RefreshIndicators();
+}
+
+void PlayerModes::CycleMovieSource() {
+    if (context_.Session.State != PlayerState::Idle) StopPlayback();
+    LumoraSettings& settings = context_.Settings;
+    settings.MovieSource = settings.MovieSource % 3 + 1;
+    context_.Parts.Display->RefreshIndicators();
+}
+
+void PlayerModes::ComposeQuickIni() {
+    StopPlayback();
+    LumoraSettings& settings = context_.Settings;
+    DialogView& dialogs = context_.Dialogs;
+    const auto video = dialogs.ChooseFile(QStringLiteral("Choose Video File"), settings.Video);
+    if (!video) return;
+    settings.Video = *video;
+    settings.Audio =
+        dialogs.ChooseFile(QStringLiteral("Choose Audio File"), settings.Audio).value_or(QString());
+    settings.Subtitle =
+        dialogs.ChooseFile(QStringLiteral("Choose Subtitle File"), settings.Subtitle)
+            .value_or(QString());
+    settings.FileMode = kLumoMode;
+    settings.MovieSource = 3;
+    context_.Parts.Display->RefreshButtons();
+    context_.Parts.Display->RefreshIndicators();
+    PlayOrResume();
+}
+
+void PlayerModes::DropFiles(const QString& name) {
+    StopPlayback();
+    LumoraSettings& settings = context_.Settings;
+    const QString extension = Extension(name);
+    if (extension == u".INI" || extension == u".LUM") {
+        settings.FileMode = kLumoMode;
+        settings.MovieSource = 2;
+        settings.MoviePath = name;
+    } else if (extension == u".LST" || extension == u".M3U") {
+        // A list that cannot be read changes nothing.
+        const std::optional<QStringList> entries = ReadPlaylistFile(name);
+        if (!entries) {
+            context_.Popup.ShowMessagePopup(
+                PopupMessage(Popup::PlaylistUnreadable, {QFileInfo(name).fileName()}), false);
+            return;
+        }
+        context_.Parts.Playlist->ReplacePlaylist(*entries);
+        settings.FileMode = kFileMode;
+    } else {
+        if (settings.AddDroppedToPL)
+            context_.Parts.Playlist->InsertInFront(name);
+        else
+            context_.Parts.Playlist->ReplacePlaylist({name});
+        settings.FileMode = kFileMode;
+    }
+    context_.Parts.Display->RefreshIndicators();
+    PlayOrResume();
+}
+
+void PlayerModes::EndOfMedia() {
+    // An end that arrives after the video was started again (a step to the next file at the
+    // same moment) belongs to the file before.
+    if (context_.Movie.MPlayer().PlayState() == MediaControl::mpPlaying) return;
+    switch (context_.Session.State) {
+        case PlayerState::MainMovie:
+        case PlayerState::Special:
+            context_.Parts.Movie->EndOfMovieMedia();
+            break;
+        case PlayerState::FilePlayback:
+            context_.Parts.Playlist->EndOfFile();
+            break;
+        case PlayerState::Menu:  // the end of a page, with the menu pages
+        case PlayerState::Idle:
+            break;
+    }
+}
+
+}  // namespace lumora
