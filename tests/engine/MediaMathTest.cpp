@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "player/engine/MediaMath.h"
 
 namespace lumora {
@@ -64,6 +66,63 @@ TEST(MediaMath, MovieWindowSitsCentredOnTheControlBar) {
     EXPECT_EQ(MovieWindowFrame(bar, {1000, 500}, {0, 0}), QRect(140, 432, 1000, 500));
     // An odd difference is cut toward zero.
     EXPECT_EQ(MovieWindowFrame(QRect(0, 600, 626, 90), {621, 10}, {0, 0}).left(), 2);
+}
+
+TEST(MediaMath, WholeMovieFramesAcrossCds) {
+    auto disc = std::make_unique<DiscDescription>();
+    disc->MultiCd = true;
+    disc->CdFrames = {0, 900, 800, 700};
+    struct Case {
+        int frame, cd;
+    };
+    for (const Case& c : {Case{0, 1}, Case{899, 1}, Case{900, 2}, Case{1699, 2}, Case{1700, 3},
+                          Case{2399, 3}, Case{99999, 3}})
+        EXPECT_EQ(CdOfFrame(*disc, c.frame), c.cd) << c.frame;
+    EXPECT_EQ(CdOffset(*disc, 2), 900);
+    EXPECT_EQ(CdOffset(*disc, 3), 1700);
+
+    // Frames past two CDs stay on CD 2; CDs that hold no frames at all play CD 1.
+    disc->CdFrames = {0, 900, 800, 0};
+    EXPECT_EQ(CdOfFrame(*disc, 5000), 2);
+    disc->CdFrames = {0, 0, 0, 0};
+    EXPECT_EQ(CdOfFrame(*disc, 0), 1);
+    EXPECT_EQ(CdOfFrame(*disc, 50), 1);
+    disc->MultiCd = false;
+    disc->CdFrames = {0, 900, 800, 0};
+    EXPECT_EQ(CdOfFrame(*disc, 1200), 1);
+}
+
+TEST(MediaMath, CurrentMovieFrameAddsTheOffsetOfTheCdInUse) {
+    auto disc = std::make_unique<DiscDescription>();
+    disc->MultiCd = true;
+    disc->CdFrames = {0, 612, 538, 0};
+    disc->CDNumber = 2;
+    EXPECT_EQ(MovieFrameOf(*disc, PlayerState::MainMovie, 50.7), 662);
+    // A special feature and other states count the video's own frames.
+    EXPECT_EQ(MovieFrameOf(*disc, PlayerState::Special, 50.7), 50);
+    EXPECT_EQ(MovieFrameOf(*disc, PlayerState::FilePlayback, 50.7), 50);
+    EXPECT_EQ(FirstFrameOfCdInUse(*disc), 612);
+    // A CD number the disc cannot have gives 0, and a position is never negative.
+    disc->CDNumber = 0;
+    EXPECT_EQ(MovieFrameOf(*disc, PlayerState::MainMovie, 50), 0);
+    disc->CDNumber = 4;
+    EXPECT_EQ(MovieFrameOf(*disc, PlayerState::MainMovie, 50), 0);
+    disc->CDNumber = 1;
+    EXPECT_EQ(MovieFrameOf(*disc, PlayerState::MainMovie, -3), 0);
+}
+
+TEST(MediaMath, TheChapterIsTheHighestStartedOne) {
+    auto disc = std::make_unique<DiscDescription>();
+    disc->ChapterCount = 3;
+    disc->Chapters[1].StartFrame = 0;
+    disc->Chapters[2].StartFrame = 300;
+    disc->Chapters[3].StartFrame = 700;
+    EXPECT_EQ(ChapterAtFrame(*disc, 0), 1);
+    EXPECT_EQ(ChapterAtFrame(*disc, 299), 1);
+    EXPECT_EQ(ChapterAtFrame(*disc, 300), 2);
+    EXPECT_EQ(ChapterAtFrame(*disc, 5000), 3);
+    disc->Chapters[1].StartFrame = 100;
+    EXPECT_EQ(ChapterAtFrame(*disc, 50), 0);
 }
 
 }  // namespace
