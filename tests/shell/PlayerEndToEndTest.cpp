@@ -166,6 +166,60 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(second.waitForFinished(20000));
     }
 
+    // The demo disc, played and stepped through by --remote command as a remote-control daemon
+    // drives the player.
+    void theDemoDiscPlaysByRemoteCommands() {
+        PlayerHome home;
+        QProcess player;
+        home.start(player, {QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI")});
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
+                                  QString("MainMovie"), 20000);
+        QJsonObject state = home.state();
+        QCOMPARE(state.value("Title").toString(), QString("Lumora Demo Disc"));
+        QCOMPARE(state.value("CurrentItem").toInt(), 1);
+        QCOMPARE(state.value("CDNumber").toInt(), 1);
+        QCOMPARE(state.value("MovieLengthFrames").toInt(), 1150);
+        QCOMPARE(state.value("MovieWindow").toObject().value("Title").toString(),
+                 QString("Lumora Player - Opening"));
+        QJsonObject display = state.value("Display").toObject();
+        QCOMPARE(display.value("TimeCaption").toString(), QString("Elapsed"));
+        QCOMPARE(display.value("NumberDigits").toString(), QString("001"));
+        QVERIFY(display.value("Buttons").toVariant().toStringList().contains("Next"));
+
+        auto command = [&](int n) { return home.run({"--remote", "command", QString::number(n)}); };
+        QCOMPARE(command(18), 0);  // next chapter
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 2, 10000);
+        state = home.state();
+        QVERIFY(state.value("CurrentMovieFrame").toInt() >= 150);
+        QCOMPARE(state.value("Display").toObject().value("TitleLines").toArray().first().toString(),
+                 QString("The red room"));
+
+        QCOMPARE(command(16), 0);  // stop
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(), QString("Idle"),
+                                  10000);
+        state = home.state();
+        QCOMPARE(state.value("CurrentItem").toInt(), 0);
+        QVERIFY(!state.value("MovieWindow").toObject().value("Visible").toBool());
+        QCOMPARE(state.value("Display").toObject().value("TimeCaption").toString(),
+                 QString("Clock"));
+        // Stop is no command while nothing plays; Play starts the disc again from CD 1.
+        QCOMPARE(command(16), 0);
+        QCOMPARE(command(1), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
+                                  QString("MainMovie"), 20000);
+        QVERIFY(home.state().value("CurrentMovieFrame").toInt() < 150);
+        QVERIFY(home.run({"--remote", "command", "x"}) == 64);
+
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
+        // The quit stopped the movie and remembered where it was; the first stop did too.
+        const QString saved = home.settingsText();
+        QVERIFY(saved.contains("ID=LumoraDemoDisc\r\n"));
+        QVERIFY(saved.contains("LastPlayPosition="));
+        QVERIFY(!saved.contains("LastPlayPosition=0\r\n"));
+        QVERIFY(saved.contains("1=" LUMORA_DEMO_DISC "/LUMO.INI\r\n"));
+    }
+
     // Killed at any moment after start-up has saved, the player leaves a whole settings file,
     // and the next player starts from it.
     void killedPlayersLeaveWholeSettings() {
