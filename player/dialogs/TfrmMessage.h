@@ -25,6 +25,10 @@ class TfrmMessage : public QWidget, public MessageSink {
     // What a click on the popup does: forget the message and close.
     void FormClick();
 
+    // Hides the popup for a caller (stopping, shutting down): the message stays pending, so a
+    // caller can tell this from the user's dismissal, which leaves it empty.
+    void HideByCaller();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
