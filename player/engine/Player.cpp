@@ -53,7 +53,10 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
     settings_.FileMode = 1;
     settings_.Volume = kMaxVolumeLevel;
     const SettingsLoadResult loaded =
-        LoadSettings(settings_, environment_, [this](LumoraSettings&) { PlaceControlBar(); });
+        LoadSettings(settings_, environment_, [this](LumoraSettings&) {
+            ApplyAlwaysOnTop();
+            PlaceControlBar();
+        });
     frmControls_->show();
     settingsNotice_.AfterLoad(loaded);
     media_->ApplyVolume(frmMovie_->MPlayer());
@@ -62,12 +65,17 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
     if (!arguments.isEmpty()) ProcessCommandLine(arguments, currentDir);
 }
 
+// The movie window first, then the control bar; neither is shown yet.
+void Player::ApplyAlwaysOnTop() {
+    frmMovie_->setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
+    frmControls_->setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
+}
+
 void Player::PlaceControlBar() {
     frmControls_->move(settings_.ControlBarLeft, settings_.ControlBarTop);
 }
 
-void Player::ReceiveCommandLine(const QString& text, const QString& currentDir) {
-    const QStringList arguments = SplitCommandLine(text);
+void Player::ReceiveCommandLine(const QStringList& arguments, const QString& currentDir) {
     if (arguments.isEmpty()) return;
     StopPlayback();
     frmControls_->show();
@@ -93,7 +101,7 @@ void Player::ProcessCommandLine(const QStringList& arguments, const QString& cur
 void Player::StopPlayback() {
     session_.State = PlayerState::Idle;
     session_.CurrentItem = 0;
-    if (frmMessage_->isVisible()) frmMessage_->FormClick();
+    frmMessage_->HideByCaller();
     media_->UnloadMedia();
     frmMovie_->hide();
     ClearDiscDescription(*disc_);
@@ -111,7 +119,7 @@ void Player::SaveSettingsAtExit() {
 
 void Player::ShutDown() {
     if (session_.State != PlayerState::Idle) StopPlayback();
-    if (frmMessage_->isVisible()) frmMessage_->FormClick();
+    frmMessage_->HideByCaller();
     SaveSettingsAtExit();
     frmMovie_->AllowClose();
     frmMovie_->close();
