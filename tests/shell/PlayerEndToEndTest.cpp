@@ -115,6 +115,14 @@ class PlayerEndToEndTest : public QObject {
         home.start(player);
         QVERIFY(player.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+        // Nothing plays yet, so mpv and its two hundred libraries are not loaded: they would
+        // take longer than the rest of the start-up.
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(player.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY2(!mapped.contains("libmpv") && !mapped.contains("libavformat"),
+                 "an idle player has loaded mpv");
 
         const QJsonObject first = home.state();
         QCOMPARE(first.value("PlayerState").toString(), QString("Idle"));
