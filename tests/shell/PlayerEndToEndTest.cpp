@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -236,13 +235,15 @@ class PlayerEndToEndTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
         const auto pid = static_cast<pid_t>(player.processId());
         ::kill(pid, SIGSTOP);
-        QTimer::singleShot(4000, [pid] { ::kill(pid, SIGCONT); });
         QProcess second;
+        bool waitedForThePlayer = false;
+        QTimer::singleShot(4000, [&] {
+            waitedForThePlayer = second.state() == QProcess::Running;
+            ::kill(pid, SIGCONT);
+        });
         home.start(second, {"/x/late.avi"});
-        QElapsedTimer clock;
-        clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
-        QVERIFY(clock.elapsed() >= 3500);
+        QVERIFY(waitedForThePlayer);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(home.state().value("Playlist").toVariant().toStringList(),
                  QStringList{"/x/late.avi"});
