@@ -77,6 +77,11 @@ bool BecomePlayer(lumora::InstanceLock& lock, const QStringList& arguments, int&
                          lumora::kHandOverPatienceMs / 1000);
             status = kExitNoAnswer;
             return false;
+        case lumora::StartRole::NoLock:
+            std::fprintf(stderr, "lumop: the instance lock %s cannot be opened: %s\n",
+                         qPrintable(lumora::InstanceLockPath()), qPrintable(lock.Error()));
+            status = 1;
+            return false;
     }
     return false;
 }

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 
 #include "player/app/InstanceChannel.h"
 
@@ -28,7 +30,11 @@ bool InstanceLock::TryAcquire() {
     if (fd_ >= 0) return true;
     const QByteArray path = QFile::encodeName(InstanceLockPath());
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    error_.clear();
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
@@ -43,6 +49,7 @@ StartRole BecomePlayerOrHandOver(InstanceLock& lock, const std::optional<QJsonOb
     clock.start();
     for (;;) {
         if (lock.TryAcquire()) return StartRole::Player;
+        if (!lock.Error().isEmpty()) return StartRole::NoLock;
         if (!request) return StartRole::HandedOver;
         const qint64 left = patienceMs - clock.elapsed();
         if (left <= 0) return StartRole::GaveUp;

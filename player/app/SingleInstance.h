@@ -26,14 +26,19 @@ class InstanceLock {
     // True when this process holds the lock now: it is the player.
     bool TryAcquire();
 
+    // The lock file could not be opened at the last try (the system's reason); empty otherwise.
+    QString Error() const { return error_; }
+
   private:
     int fd_ = -1;
+    QString error_;
 };
 
 enum class StartRole {
     Player,      // this start took the lock
     HandedOver,  // the running player took the request (or there was nothing to hand over)
     GaveUp,      // a player holds the lock but did not take the request within the patience
+    NoLock,      // the lock file cannot be opened: nobody can tell whether a player runs
 };
 
 // Takes the lock, or hands request (none: nothing to hand over) to the player that holds it. When
