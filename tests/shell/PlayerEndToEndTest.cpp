@@ -146,12 +146,12 @@ class PlayerEndToEndTest : public QObject {
         QCOMPARE(after.value("MovieSource").toInt(), 2);
         QCOMPARE(after.value("FileMode").toInt(), 1);
 
-        // Media files switch to FILE mode with a playlist.
-        QCOMPARE(home.run({"/x/a.avi", "/x/b.avi"}), 0);
+        // Media files switch to FILE mode with a playlist; every name arrives whole.
+        QCOMPARE(home.run({"/x/a.avi", "/x/b.avi", "/x/my \"big\" film.avi"}), 0);
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("FileMode").toInt(), 2, 10000);
         after = home.state();
         QCOMPARE(after.value("Playlist").toVariant().toStringList(),
-                 QStringList({"/x/a.avi", "/x/b.avi"}));
+                 QStringList({"/x/a.avi", "/x/b.avi", "/x/my \"big\" film.avi"}));
         QCOMPARE(after.value("CurrentItem").toInt(), 1);
 
         // A second start without arguments only ends.
