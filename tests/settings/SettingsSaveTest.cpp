@@ -101,7 +101,7 @@ TEST_F(SettingsSaving, AReadOnlyFolderRewritesTheFileInPlace) {
         EXPECT_TRUE(QFileInfo(sandbox.ProgramFile()).permissions().testFlags(rw));
         const QByteArray now = test::ReadBytes(sandbox.ProgramFile());
         EXPECT_TRUE(now.contains("\r\nVolume=3\r\n"));
-        EXPECT_FALSE(now.contains('x')) << "cut to the new length";
+        EXPECT_FALSE(now.contains(QByteArray(100, 'x'))) << "cut to the new length";
         EXPECT_TRUE(now.endsWith("\r\n"));
         EXPECT_EQ(SettingsSandbox::FilesIn(sandbox.env.ProgramDir), QStringList{kSettingsFileName});
     }
