@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libqt6opengl6-dev libgl-dev
   libmpv-dev libavformat-dev libavutil-dev libjpeg62-turbo-dev
   googletest libgtest-dev libbenchmark-dev
-  ffmpeg xvfb xauth xdotool imagemagick libgl1-mesa-dri
+  ffmpeg xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
   fonts-liberation2 fonts-ocr-a
 )
 

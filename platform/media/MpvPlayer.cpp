@@ -67,17 +67,29 @@ std::vector<const char*> nullTerminated(std::initializer_list<const char*> args)
 }  // namespace
 
 MpvPlayer::MpvPlayer(QObject* context, EventSink sink)
-    : handle_(mpv_create()), context_(context), sink_(std::move(sink)) {
-    if (!handle_) throw std::runtime_error("mpv could not be created");
-    for (const Option& option : kOptions) mpv_set_option_string(handle_, option.name, option.value);
-    if (mpv_initialize(handle_) < 0) {
-        mpv_terminate_destroy(handle_);
+    : context_(context), sink_(std::move(sink)) {}
+
+mpv_handle* MpvPlayer::handle() {
+    if (handle_) return handle_;
+    mpv_handle* made = mpv_create();
+    if (!made) throw std::runtime_error("mpv could not be created");
+    for (const Option& option : kOptions) mpv_set_option_string(made, option.name, option.value);
+    if (mpv_initialize(made) < 0) {
+        mpv_terminate_destroy(made);
         throw std::runtime_error("mpv could not be initialised");
     }
+    handle_ = made;
     mpv_set_wakeup_callback(handle_, &MpvPlayer::wakeup, this);
+    for (const Observation& observation : observations_)
+        mpv_observe_property(handle_, observation.tag, observation.name, observation.format);
+    for (const auto& [name, value] : settings_) setNow(name, value);
+    observations_.clear();
+    settings_.clear();
+    return handle_;
 }
 
 MpvPlayer::~MpvPlayer() {
+    if (!handle_) return;
     // Once this returns no wakeup runs any more; a drain already posted goes with the context
     // object, which outlives this player.
     mpv_set_wakeup_callback(handle_, nullptr, nullptr);
@@ -94,7 +106,7 @@ void MpvPlayer::wakeup(void* self) {
 void MpvPlayer::drain() {
     drainPosted_ = false;
     for (;;) {
-        mpv_event* event = mpv_wait_event(handle_, 0);
+        mpv_event* event = mpv_wait_event(handle(), 0);
         if (event->event_id == MPV_EVENT_NONE) return;
         sink_(*event);
     }
@@ -107,7 +119,7 @@ bool MpvPlayer::pumpUntil(const std::function<bool()>& done, int timeoutMs,
     while (!done()) {
         const qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0) return false;
-        mpv_event* event = mpv_wait_event(handle_, static_cast<double>(left) / 1000);
+        mpv_event* event = mpv_wait_event(handle(), static_cast<double>(left) / 1000);
         if (event->event_id != MPV_EVENT_NONE) sink_(*event);
         // A wakeUp that comes while events wait is used up by the next event, not reported.
         duty();
@@ -115,14 +127,23 @@ bool MpvPlayer::pumpUntil(const std::function<bool()>& done, int timeoutMs,
     return true;
 }
 
-void MpvPlayer::wakeUp() { mpv_wakeup(handle_); }
+void MpvPlayer::wakeUp() {
+    if (handle_) mpv_wakeup(handle_);
+}
 
 bool MpvPlayer::command(std::uint64_t replyTag, std::initializer_list<const char*> args) {
     std::vector<const char*> list = nullTerminated(args);
-    return mpv_command_async(handle_, replyTag, list.data()) >= 0;
+    return mpv_command_async(handle(), replyTag, list.data()) >= 0;
 }
 
 void MpvPlayer::set(const char* name, const QString& value) {
+    if (handle_)
+        setNow(name, value);
+    else
+        settings_.emplace_back(name, value);
+}
+
+void MpvPlayer::setNow(const char* name, const QString& value) {
     const QByteArray text = value.toUtf8();
     const char* data = text.constData();
     mpv_set_property_async(handle_, 0, name, MPV_FORMAT_STRING, &data);
@@ -135,11 +156,14 @@ void MpvPlayer::set(const char* name, bool value) {
 void MpvPlayer::set(const char* name, double value) { set(name, QString::number(value, 'f', 9)); }
 
 void MpvPlayer::get(std::uint64_t replyTag, const char* name, mpv_format format) {
-    mpv_get_property_async(handle_, replyTag, name, format);
+    mpv_get_property_async(handle(), replyTag, name, format);
 }
 
 void MpvPlayer::observe(std::uint64_t tag, const char* name, mpv_format format) {
-    mpv_observe_property(handle_, tag, name, format);
+    if (handle_)
+        mpv_observe_property(handle_, tag, name, format);
+    else
+        observations_.push_back({tag, name, format});
 }
 
 void MpvPlayer::reopenPictureOutput() {
@@ -148,7 +172,7 @@ void MpvPlayer::reopenPictureOutput() {
     set("vo", QLatin1String(kPictureOutputs));
 }
 
-void MpvPlayer::parkPictureOutput() { mpv_set_property_string(handle_, "vo", kNullOutput); }
+void MpvPlayer::parkPictureOutput() { mpv_set_property_string(handle(), "vo", kNullOutput); }
 
 void MpvPlayer::unparkPictureOutput() { set("vo", QLatin1String(kPictureOutputs)); }
 

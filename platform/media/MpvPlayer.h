@@ -6,6 +6,8 @@
 #include <atomic>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QObject;
 
@@ -14,6 +16,10 @@ namespace lumora {
 // One mpv instance with the options the playback control needs. mpv tells of new events on a
 // thread of its own; they are fetched and handed to the sink on the thread of the context
 // object (the user-interface thread), never on mpv's.
+//
+// mpv itself is made at the first call that needs it (a command, a query, the picture output),
+// so a player that has not played yet has not loaded mpv; properties set and observed before
+// then are handed to it as it is made.
 class MpvPlayer {
   public:
     using EventSink = std::function<void(const mpv_event&)>;
@@ -23,11 +29,12 @@ class MpvPlayer {
     MpvPlayer(const MpvPlayer&) = delete;
     MpvPlayer& operator=(const MpvPlayer&) = delete;
 
-    mpv_handle* handle() const { return handle_; }
+    mpv_handle* handle();
 
     // None of these waits for mpv. A call that waits for mpv's core can be held up until
     // the video output gives up waiting for a picture to be drawn, and pictures are drawn on
-    // this same thread. Replies arrive as events carrying replyTag.
+    // this same thread. Replies arrive as events carrying replyTag. Names are string literals
+    // (kept until mpv is made).
     bool command(std::uint64_t replyTag, std::initializer_list<const char*> args);
     void set(const char* name, const QString& value);
     void set(const char* name, bool value);
@@ -52,11 +59,21 @@ class MpvPlayer {
     void wakeUp();
 
   private:
+    struct Observation {
+        std::uint64_t tag;
+        const char* name;
+        mpv_format format;
+    };
+
     static void wakeup(void* self);
+    void setNow(const char* name, const QString& value);
     // Hands every waiting event to the sink.
     void drain();
 
     mpv_handle* handle_ = nullptr;
+    // Until mpv is made.
+    std::vector<Observation> observations_;
+    std::vector<std::pair<const char*, QString>> settings_;
     QObject* context_;
     EventSink sink_;
     std::atomic<bool> drainPosted_{false};

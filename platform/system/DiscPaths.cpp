@@ -8,6 +8,12 @@ namespace lumora {
 
 QString ToSlashes(QString path) { return path.replace(u'\\', u'/'); }
 
+QString FromWindowsPath(const QString& value) {
+    qsizetype start = 0;
+    while (start < value.size() && value[start] == u'\\') ++start;
+    return ToSlashes(value.mid(start));
+}
+
 bool IsDrivePath(const QString& path) {
     return path.size() >= 2 && path[1] == u':' && path[0].isLetter() && path[0].unicode() < 0x80;
 }

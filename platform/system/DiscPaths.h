@@ -11,6 +11,12 @@ namespace lumora {
 // "\" -> "/".
 QString ToSlashes(QString path);
 
+// A path as a description or playlist writes it, in this system's form: "\" becomes "/", and a
+// leading "\" (the Windows form "\MENU", which Windows joined to the description's or list's
+// folder) is dropped, so the path stays relative to that folder. A leading "/" (written on Linux)
+// stays absolute.
+QString FromWindowsPath(const QString& value);
+
 // True for "X:" forms (a drive letter and a colon), after or before the slash change.
 bool IsDrivePath(const QString& path);
 

@@ -49,15 +49,14 @@ InstanceServer::InstanceServer(Handler handler, QObject* parent)
 }
 
 bool InstanceServer::Listen() {
+    // Only the player holding the instance lock listens, so a socket found in the channel's place
+    // was left by a player that died.
     const QString name = InstanceChannelName();
-    if (server_->listen(name)) return true;
-    // A socket left by a player that died: take it over when nobody answers on it.
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    if (probe.waitForConnected(500)) return false;
     QLocalServer::removeServer(name);
     return server_->listen(name);
 }
+
+QString InstanceServer::ErrorString() const { return server_->errorString(); }
 
 void InstanceServer::Accept() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {

@@ -26,8 +26,12 @@ class InstanceServer : public QObject {
 
     InstanceServer(Handler handler, QObject* parent = nullptr);
 
-    // Starts listening; false when another player already answers on the channel.
+    // Starts listening in place of any socket left behind; call it only while holding the
+    // instance lock (SingleInstance.h). False when the channel cannot be opened.
     bool Listen();
+
+    // Why Listen failed.
+    QString ErrorString() const;
 
   signals:
     // Emitted after the reply to a request has been sent.

@@ -2,6 +2,7 @@
 //
 //   lumop [/AUTOPLAYCD | /QUICKINI /V:video /A:audio /S:subtitle | description | playlist | files]
 //   lumop --remote state | quit | command N
+//   lumop --help | --version
 //
 // Only one player runs per user: a second start hands its command line to the running player and
 // ends. --remote talks to the running player and prints its answer.
@@ -11,8 +12,11 @@
 #include <QJsonDocument>
 #include <cstdio>
 
+#include "player/app/HandOver.h"
 #include "player/app/InstanceChannel.h"
-#include "player/engine/CommandLine.h"
+#include "player/app/ShutdownSignals.h"
+#include "player/app/SingleInstance.h"
+#include "player/app/StartArguments.h"
 #include "player/engine/Player.h"
 #include "player/settings/SettingsEnvironment.h"
 
@@ -20,10 +24,16 @@ namespace {
 
 constexpr int kExitUsage = 64;
 constexpr int kExitNoPlayer = 3;
+constexpr int kExitNoAnswer = 75;  // a busy player did not take the command line; try again
+
+constexpr char kUsage[] =
+    "usage: lumop [/AUTOPLAYCD | /QUICKINI /V:video /A:audio /S:subtitle | description |\n"
+    "              playlist | [--] files...]\n"
+    "       lumop --remote state | quit | command N\n"
+    "       lumop --help | --version\n";
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: lumop [arguments]\n       lumop --remote state | quit | command N\n");
+    std::fputs(kUsage, stderr);
     return kExitUsage;
 }
 
@@ -50,23 +60,42 @@ int RunRemote(const QStringList& words) {
     return 0;
 }
 
-// A player already runs: hand it the command line (when there is one and the program's folder
-// takes files) and end.
-bool HandOverToRunningPlayer(const QStringList& arguments) {
-    const QStringList words = arguments.mid(1);
-    QJsonObject request{{"request", "handover"},
-                        {"commandLine", lumora::JoinCommandLine(arguments.value(0), words)},
-                        {"currentDir", QDir::currentPath()}};
-    if (words.isEmpty() || !lumora::IsFolderWritable(QCoreApplication::applicationDirPath()))
-        request = QJsonObject{{"request", "ping"}};
-    return lumora::SendInstanceRequest(request, 2000).has_value();
+// What a second start hands the running player: its command line, when it has one and the
+// program's folder takes files; otherwise it only ends.
+std::optional<QJsonObject> HandOverFor(const QStringList& arguments) {
+    if (arguments.isEmpty() || !lumora::IsFolderWritable(QCoreApplication::applicationDirPath()))
+        return std::nullopt;
+    return lumora::HandOverRequest({arguments, QDir::currentPath()});
+}
+
+// Becomes the player (true), or hands the command line to the running one and ends with status.
+bool BecomePlayer(lumora::InstanceLock& lock, const QStringList& arguments, int& status) {
+    switch (lumora::BecomePlayerOrHandOver(lock, HandOverFor(arguments))) {
+        case lumora::StartRole::Player:
+            return true;
+        case lumora::StartRole::HandedOver:
+            status = 0;
+            return false;
+        case lumora::StartRole::GaveUp:
+            std::fprintf(stderr,
+                         "lumop: the running player has not taken the command line within %d "
+                         "seconds; it may be busy, try again\n",
+                         lumora::kHandOverPatienceMs / 1000);
+            status = kExitNoAnswer;
+            return false;
+        case lumora::StartRole::NoLock:
+            std::fprintf(stderr, "lumop: the instance lock %s cannot be opened: %s\n",
+                         qPrintable(lumora::InstanceLockPath()), qPrintable(lock.Error()));
+            status = 1;
+            return false;
+    }
+    return false;
 }
 
 QJsonObject Answer(lumora::Player& player, const QJsonObject& request) {
     const QString kind = request.value("request").toString();
     if (kind == u"state") return player.StateJson();
-    if (kind == u"handover" || kind == u"quit" || kind == u"ping" || kind == u"command")
-        return {{"ok", true}};
+    if (kind == u"handover" || kind == u"quit" || kind == u"command") return {{"ok", true}};
     return {{"error", QStringLiteral("unknown request: ") + kind}};
 }
 
@@ -74,24 +103,41 @@ QJsonObject Answer(lumora::Player& player, const QJsonObject& request) {
 // for a popup the request brings up.
 void Act(lumora::Player& player, const QJsonObject& request) {
     const QString kind = request.value("request").toString();
-    if (kind == u"handover")
-        player.ReceiveCommandLine(request.value("commandLine").toString(),
-                                  request.value("currentDir").toString());
-    else if (kind == u"command")
+    if (kind == u"handover") {
+        const lumora::HandedOverCommandLine handed = lumora::HandedOverArguments(request);
+        player.ReceiveCommandLine(handed.Arguments, handed.CurrentDir);
+    } else if (kind == u"command") {
         player.DispatchCommand(request.value("command").toInt());
-    else if (kind == u"quit")
+    } else if (kind == u"quit")
         player.ShutDown();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    QStringList words;
+    for (int i = 1; i < argc; ++i) words.append(QString::fromLocal8Bit(argv[i]));
+    const lumora::StartRequest start = lumora::ParseStartArguments(words);
+    switch (start.What) {
+        case lumora::StartRequest::Kind::Help:
+            std::fputs(kUsage, stdout);
+            return 0;
+        case lumora::StartRequest::Kind::Version:
+            std::printf("lumop %s\n", LUMORA_VERSION);
+            return 0;
+        case lumora::StartRequest::Kind::Usage:
+            std::fprintf(stderr, "lumop: %s\n", qPrintable(start.Problem));
+            return Usage();
+        case lumora::StartRequest::Kind::Remote:
+        case lumora::StartRequest::Kind::Play:
+            break;
+    }
+    lumora::InstanceLock lock;
     {
         QCoreApplication probe(argc, argv);
-        if (arguments.value(1) == u"--remote") return RunRemote(arguments.mid(2));
-        if (HandOverToRunningPlayer(arguments)) return 0;
+        if (start.What == lumora::StartRequest::Kind::Remote) return RunRemote(start.Arguments);
+        int status = 0;
+        if (!BecomePlayer(lock, start.Arguments, status)) return status;
     }
 
     QApplication app(argc, argv);
@@ -108,9 +154,11 @@ int main(int argc, char** argv) {
     QObject::connect(&player, &lumora::Player::ShutDownFinished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (!server.Listen()) {
-        // Another player started at the same moment and won: hand over to it.
-        return HandOverToRunningPlayer(arguments) ? 0 : 1;
+        std::fprintf(stderr, "lumop: the control channel %s cannot be opened: %s\n",
+                     qPrintable(lumora::InstanceChannelName()), qPrintable(server.ErrorString()));
+        return 1;
     }
-    player.InitialisePlayer(arguments.mid(1), QDir::currentPath());
+    const lumora::ShutdownSignals endOnSignal([&] { player.ShutDown(); });
+    player.InitialisePlayer(start.Arguments, QDir::currentPath());
     return app.exec();
 }

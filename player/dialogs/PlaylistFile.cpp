@@ -16,7 +16,7 @@ std::optional<QStringList> ReadPlaylistFile(const QString& path) {
     QStringList entries;
     for (const QString& line : *lines) {
         if (line.isEmpty() || line.startsWith(u'#')) continue;
-        const QString name = ToSlashes(line);
+        const QString name = FromWindowsPath(line);
         if (IsDrivePath(name))
             entries.append(MapDrivePath(name, VolumeRootOf(folder)));
         else if (IsAbsolutePath(name))

@@ -81,6 +81,11 @@ void TfrmMessage::FormClick() {
     hide();
 }
 
+void TfrmMessage::ClosePopup() {
+    wasActive_ = false;  // the activation lost on hiding is no dismissal
+    hide();
+}
+
 void TfrmMessage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

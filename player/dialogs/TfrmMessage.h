@@ -24,8 +24,9 @@ class TfrmMessage : public QWidget, public MessagePopupView {
     void SetPendingMessage(const QString& text) override { pending_ = text; }
     void ShowPending() override { FormShow(); }
     bool PopupVisible() const override { return isVisible(); }
-    // Hidden by the player: the message stays pending.
-    void ClosePopup() override { hide(); }
+    // Hides the popup for a caller (stopping, shutting down): the message stays pending, so a
+    // caller can tell this from the user's dismissal, which leaves it empty.
+    void ClosePopup() override;
 
     // What a click on the popup does: forget the message and close.
     void FormClick();

@@ -220,7 +220,7 @@ class DescriptionReader {
             return;
         }
         for (const auto& [name, cd] : kFiles)
-            if (key == name) disc_.MovieFile[static_cast<size_t>(cd)] = ToSlashes(value);
+            if (key == name) disc_.MovieFile[static_cast<size_t>(cd)] = FromWindowsPath(value);
         for (const auto& [name, cd] : kFrames) {
             if (key != name) continue;
             if (cd > 1) disc_.MultiCd = true;
@@ -247,9 +247,11 @@ class DescriptionReader {
         } else if (key == n::kFile) {
             if (!disc_.Languages.InRange(language_)) return;
             auto& files = disc_.Languages[language_].Files;
-            auto [first, rest] = SplitPair(ToSlashes(value));
-            files[1] = first;
-            std::tie(files[2], files[3]) = SplitPair(rest);
+            auto [first, rest] = SplitPair(value);
+            const auto [second, third] = SplitPair(rest);
+            files[1] = FromWindowsPath(first);
+            files[2] = FromWindowsPath(second);
+            files[3] = FromWindowsPath(third);
         } else {
             language_ = ToInt(key);
             if (!disc_.Languages.InRange(language_)) return;
@@ -283,7 +285,7 @@ class DescriptionReader {
         } else if (key == n::kMaxDisplayDuration) {
             disc_.MaxDisplayDuration = ToInt(value);
         } else if (key == n::kFile) {
-            if (current) disc_.Subtitles[subtitle_].FileName = ToSlashes(value);
+            if (current) disc_.Subtitles[subtitle_].FileName = FromWindowsPath(value);
         } else if (key == n::kOffset) {
             const int offset = ToInt(value);
             if (current) disc_.Tables[subtitle_].Offset = offset;
@@ -307,7 +309,7 @@ class DescriptionReader {
         const int number = ToInt(key);
         if (!disc_.Specials.InRange(number)) return;
         const auto [file, title] = SplitAtFirst(value, u' ');
-        disc_.Specials[number] = SpecialEntry{ToSlashes(file), title};
+        disc_.Specials[number] = SpecialEntry{FromWindowsPath(file), title};
         disc_.SpecialCount = std::max(disc_.SpecialCount, number);
     }
 
@@ -321,9 +323,9 @@ class DescriptionReader {
         if (key == n::kDirectory) {
             disc_.MenuDirectory = ResolveDirectory(value);
         } else if (key == n::kAviName) {
-            disc_.MenuVideo = ToSlashes(value);
+            disc_.MenuVideo = FromWindowsPath(value);
         } else if (key == n::kAudioName) {
-            disc_.MenuAudio = ToSlashes(value);
+            disc_.MenuAudio = FromWindowsPath(value);
         } else if (key == n::kSize) {
             if (!value.contains(u',')) Fail(QStringLiteral("Missing \",\"|in SIZE statement"));
             const auto [width, height] = SplitAtFirst(value, u',');
@@ -397,20 +399,22 @@ class DescriptionReader {
         }
     }
 
-    // "." is the description folder; a relative folder lies below it; a drive path lies on the
-    // volume that holds the description.
+    // "." is the description folder; a relative folder (a Windows "\MENU" too) lies below it; a
+    // drive path lies on the volume that holds the description.
     QString ResolveDirectory(const QString& value) const {
         if (value == u".") return disc_.DescriptionFolder;
-        QString dir = ToSlashes(value);
-        if (!dir.endsWith(u'/')) dir += u'/';
-        if (IsDrivePath(dir)) return MapDrivePath(dir, volumeRoot_);
-        if (!IsAbsolutePath(dir)) dir.prepend(disc_.DescriptionFolder);
-        return dir;
+        const QString dir = FromWindowsPath(value);
+        QString resolved = IsDrivePath(dir)      ? MapDrivePath(dir, volumeRoot_)
+                           : IsAbsolutePath(dir) ? dir
+                                                 : disc_.DescriptionFolder + dir;
+        if (!resolved.endsWith(u'/')) resolved += u'/';
+        return resolved;
     }
 
-    // An absolute picture is used as it stands; any other gets the menu folder read so far.
+    // An absolute picture is used as it stands; any other (a Windows "\pic.jpg" too) gets the
+    // menu folder read so far.
     QString ResolvePicture(const QString& value) const {
-        const QString file = ToSlashes(value);
+        const QString file = FromWindowsPath(value);
         if (IsDrivePath(file)) return MapDrivePath(file, volumeRoot_);
         if (IsAbsolutePath(file)) return file;
         return disc_.MenuDirectory + file;

@@ -22,6 +22,14 @@ QString Resolve(const QString& argument, const QString& folder, const QString& v
     return folder + path;
 }
 
+// A description or list file named relative: in the folder the command was given in when it is
+// there, otherwise below the program's folder.
+QString ResolveListedFile(const QString& argument, const CommandLineContext& context) {
+    const QString typed = Resolve(argument, context.CurrentDir, context.ProgramVolume);
+    if (IsAbsolutePath(ToSlashes(argument)) || QFileInfo(typed).isFile()) return typed;
+    return Resolve(argument, context.ProgramDir, context.ProgramVolume);
+}
+
 // The playlist takes entries while it has room; the rest are dropped.
 void AppendToPlaylist(LumoraSettings& settings, const QStringList& entries) {
     for (const QString& entry : entries) {
@@ -47,9 +55,12 @@ void SelectQuickIniFiles(const QStringList& arguments, LumoraSettings& settings,
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString prefix = arguments[i].left(3).toUpper();
         for (const QuickIniFile& file : kFiles) {
-            if (prefix == QLatin1String(file.prefix))
-                settings.*file.field =
-                    Resolve(arguments[i].mid(3), context.CurrentDir, context.ProgramVolume);
+            if (prefix != QLatin1String(file.prefix)) continue;
+            // "/A:" with no name clears the file rather than naming the current folder.
+            const QString name = arguments[i].mid(3);
+            settings.*file.field = name.isEmpty()
+                                       ? QString()
+                                       : Resolve(name, context.CurrentDir, context.ProgramVolume);
         }
     }
 }
@@ -77,13 +88,6 @@ QStringList SplitCommandLine(const QString& text) {
     return words;
 }
 
-QString JoinCommandLine(const QString& program, const QStringList& arguments) {
-    QStringList words;
-    for (const QString& word : QStringList{program} + arguments)
-        words.append(word.contains(u' ') || word.isEmpty() ? u'"' + word + u'"' : word);
-    return words.join(u' ');
-}
-
 CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSettings& settings,
                                      int& currentItem, const CommandLineContext& context) {
     CommandLineResult result;
@@ -102,8 +106,7 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSetting
         settings.FileMode = 1;
         settings.MovieSource = 3;
     } else if (extension == u".INI" || extension == u".LUM") {
-        // A relative description lies below the program's folder, whatever the current folder.
-        const QString path = Resolve(first, context.ProgramDir, context.ProgramVolume);
+        const QString path = ResolveListedFile(first, context);
         settings.FileMode = 1;
         if (context.IsFolderWritable(path)) {
             settings.MovieSource = 2;
@@ -114,7 +117,7 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSetting
     } else if (extension == u".LST" || extension == u".M3U") {
         // The list is read before anything changes: a list that cannot be read leaves the
         // playlist and the mode as they were.
-        const QString path = Resolve(first, context.CurrentDir, context.ProgramVolume);
+        const QString path = ResolveListedFile(first, context);
         const std::optional<QStringList> entries = ReadPlaylistFile(path);
         if (!entries) {
             result = CommandLineResult{};

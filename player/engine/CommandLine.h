@@ -15,14 +15,10 @@ namespace lumora {
 // unclosed quote makes the rest of the text the last word.
 QStringList SplitCommandLine(const QString& text);
 
-// The text a second start hands over: the program path first, then the arguments, each quoted
-// when it holds a blank, so that SplitCommandLine gives the arguments back.
-QString JoinCommandLine(const QString& program, const QStringList& arguments);
-
 struct CommandLineContext {
     QString ProgramDir;     // ending with "/"
     QString ProgramVolume;  // mount point holding the program file, ending with "/"
-    QString CurrentDir;     // where relative media names were typed, ending with "/"
+    QString CurrentDir;     // where the command was given, ending with "/"
     std::function<bool(const QString& path)> IsFolderWritable;  // of the folder holding path
 };
 

@@ -137,7 +137,10 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
     settings_.FileMode = 1;
     settings_.Volume = kMaxVolumeLevel;
     const SettingsLoadResult loaded =
-        LoadSettings(settings_, environment_, [this](LumoraSettings&) { PlaceControlBar(); });
+        LoadSettings(settings_, environment_, [this](LumoraSettings&) {
+            ApplyAlwaysOnTop();
+            PlaceControlBar();
+        });
     frmControls_->show();
     settingsNotice_.AfterLoad(loaded);
     session_.DiscSeen = !settings_.AutoPlayStartup;
@@ -148,12 +151,17 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
     if (!arguments.isEmpty()) ProcessCommandLine(arguments, currentDir);
 }
 
+// The movie window first, then the control bar; neither is shown yet.
+void Player::ApplyAlwaysOnTop() {
+    frmMovie_->setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
+    frmControls_->setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
+}
+
 void Player::PlaceControlBar() {
     frmControls_->move(settings_.ControlBarLeft, settings_.ControlBarTop);
 }
 
-void Player::ReceiveCommandLine(const QString& text, const QString& currentDir) {
-    const QStringList arguments = SplitCommandLine(text);
+void Player::ReceiveCommandLine(const QStringList& arguments, const QString& currentDir) {
     if (arguments.isEmpty()) return;
     engine_->Modes().StopPlayback();
     frmControls_->BringBarToFront();

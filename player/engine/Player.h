@@ -37,8 +37,8 @@ class Player : public QObject {
     // Start-up once every window exists: settings, then the command line.
     void InitialisePlayer(const QStringList& arguments, const QString& currentDir);
 
-    // A command line handed over by a second start (the program path first).
-    void ReceiveCommandLine(const QString& text, const QString& currentDir);
+    // The arguments a second start handed over, and the folder it was started in.
+    void ReceiveCommandLine(const QStringList& arguments, const QString& currentDir);
 
     // Acts on arguments as the first one selects (see CommandLine.h), then plays.
     void ProcessCommandLine(const QStringList& arguments, const QString& currentDir);
@@ -63,6 +63,7 @@ class Player : public QObject {
     void AddStateRows();
     void SaveSettingsNow();
     void SaveSettingsAtExit();
+    void ApplyAlwaysOnTop();
     void PlaceControlBar();
 
     SettingsEnvironment environment_;

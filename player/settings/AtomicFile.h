@@ -8,7 +8,8 @@
 
 namespace lumora {
 
-// False, with the system's reason in error, when the file could not be written whole.
+// False, with the system's reason in error, when the file could not be written whole. A writable
+// file in a folder that takes no new file is rewritten in place instead (see AtomicFile.cpp).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
 
 }  // namespace lumora

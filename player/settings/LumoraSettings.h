@@ -36,6 +36,9 @@ struct MovieRecord {
 
 struct LumoraSettings {
     QString SettingsPath;  // the file in use; set by LoadSettings, written by SaveSettings
+    // The file in use was found and could not be read: it is never saved over, so the user's own
+    // settings outlive a run that had to start from the defaults.
+    bool SettingsUnreadable = false;
 
     // [MAIN]
     int MovieSource{};

@@ -33,10 +33,19 @@ void RecordSettingsLocation(const QString& path, const SettingsEnvironment& envi
     registry.sync();
 }
 
-void MakeOwnerWritable(const QString& path) {
+// A read-only file can be rewritten; the user can read and write the saved file.
+void MakeOwnerReadWritable(const QString& path) {
     const QFileInfo info(path);
-    if (info.isFile() && !info.permissions().testFlag(QFileDevice::WriteOwner))
-        QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner);
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (info.isFile() && (info.permissions() & owner) != owner)
+        QFile::setPermissions(path, info.permissions() | owner);
+}
+
+// A file there that cannot be read now (made unreadable while the player ran) is not replaced
+// either: its contents are unknown to this run.
+bool ExistsUnreadable(const QString& path) {
+    QFile file(path);
+    return file.exists() && !file.open(QIODevice::ReadOnly);
 }
 
 }  // namespace
@@ -46,6 +55,7 @@ SettingsLoadResult LoadSettings(LumoraSettings& settings, const SettingsEnvironm
     const SettingsLocation location = LocateSettingsFile(environment);
     SetDefaultSettings(settings, environment);
     settings.SettingsPath = location.SettingsPath;
+    settings.SettingsUnreadable = false;
 
     SettingsLoadResult result;
     result.ReadPath = location.ReadPath;
@@ -53,7 +63,7 @@ SettingsLoadResult LoadSettings(LumoraSettings& settings, const SettingsEnvironm
         if (const std::optional<QStringList> lines = ReadTextFileLines(location.ReadPath))
             ReadSettingsLines(settings, *lines);
         else
-            result.ReadFailed = true;
+            result.ReadFailed = settings.SettingsUnreadable = true;
     }
 
     settings.PanAndScanInUse = settings.PanAndScan;
@@ -73,9 +83,13 @@ SettingsSaveResult SaveSettings(const LumoraSettings& settings,
         result.Error = QStringLiteral("No settings file");
         return result;
     }
+    if (settings.SettingsUnreadable || ExistsUnreadable(result.Path)) {
+        result.Error = QStringLiteral("The file could not be read, so it is not saved over");
+        return result;
+    }
     RecordSettingsLocation(result.Path, environment);
     QDir().mkpath(QFileInfo(result.Path).absolutePath());
-    MakeOwnerWritable(result.Path);
+    MakeOwnerReadWritable(result.Path);
     result.Saved = WriteFileAtomically(result.Path, EncodeSettingsText(SettingsFileText(settings)),
                                        result.Error);
     return result;

@@ -36,7 +36,7 @@ SettingsLoadResult LoadSettings(LumoraSettings& settings, const SettingsEnvironm
                                 const SettingsApplyHook& apply = {});
 
 // Records the file's path under INILocation, then writes the whole file to SettingsPath (a
-// read-only file is made writable first).
+// read-only file is made writable first). A file that could not be read is never saved over.
 SettingsSaveResult SaveSettings(const LumoraSettings& settings,
                                 const SettingsEnvironment& environment);
 

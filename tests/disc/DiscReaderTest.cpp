@@ -303,6 +303,56 @@ TEST_F(Reader, ResolvesDirectoriesAndPictures) {
     EXPECT_EQ(disc->SubtitleDirectory, folder + "subs/");
 }
 
+// Windows wrote "\MENU" for the folder below the description; "/" forms were written here.
+TEST_F(Reader, WindowsRootedPathsStayBelowTheDescription) {
+    const QString folder = tmp.folder();
+    ASSERT_TRUE(Load({
+        "[MOVIE]",
+        "Directory=\\",
+        "AVIName=\\MOVIE\\cd1.avi",
+        "[LANGUAGES]",
+        "Directory=\\AUDIO",
+        "1=GER German",
+        "File=\\a1.mp3 \\a2.mp3 /abs/a3.mp3",
+        "[SUBTITLES]",
+        "Directory=/opt/subs",
+        "1=ENG English",
+        "File=\\en.srt",
+        "[SPECIALS]",
+        "1=\\extra.avi Extra",
+        "[MENU]",
+        "Directory=\\MENU\\",
+        "AVIName=\\menu.avi",
+        "AudioName=\\menu.mp3",
+        "[PAGE=1]",
+        "PictureFile=\\pic.jpg",
+    }));
+    EXPECT_EQ(disc->MovieDirectory, folder);
+    EXPECT_EQ(disc->MovieFile[1], "MOVIE/cd1.avi");
+    EXPECT_EQ(disc->LanguageDirectory, folder + "AUDIO/");
+    EXPECT_EQ(disc->Languages[1].Files[1], "a1.mp3");
+    EXPECT_EQ(disc->Languages[1].Files[2], "a2.mp3");
+    EXPECT_EQ(disc->Languages[1].Files[3], "/abs/a3.mp3");
+    EXPECT_EQ(disc->SubtitleDirectory, "/opt/subs/");
+    EXPECT_EQ(disc->Subtitles[1].FileName, "en.srt");
+    EXPECT_EQ(disc->Specials[1].FileName, "extra.avi");
+    EXPECT_EQ(disc->MenuDirectory, folder + "MENU/");
+    EXPECT_EQ(disc->MenuVideo, "menu.avi");
+    EXPECT_EQ(disc->MenuAudio, "menu.mp3");
+    EXPECT_EQ(disc->Pages[1].PictureFile, folder + "MENU/pic.jpg");
+    EXPECT_EQ(DiscFilePath(*disc, QString(), disc->MovieFile[1]), folder + "MOVIE/cd1.avi");
+}
+
+// The last page and the last selection a description may number are kept like any other.
+TEST_F(Reader, TheLargestPageAndSelectionNumbersAreKept) {
+    ASSERT_TRUE(
+        Load({"[PAGE=500]", "BackgroundMode=2", "[SELECTION=50]", "Action=7", "Parameter=last"}));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_EQ(disc->Pages[500].BackgroundMode, 2);
+    EXPECT_EQ(disc->Pages[500].Selections[50].Action, "7");
+    EXPECT_EQ(disc->Pages[500].Selections[50].Parameter, "last");
+}
+
 TEST_F(Reader, NumbersOutsideTheTablesAreDroppedWithoutTouchingOthers) {
     ASSERT_TRUE(Load({
         "[PAGE=2]",          "BackgroundMode=1", "[SELECTION=0]",   "Action=1",

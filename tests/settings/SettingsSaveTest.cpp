@@ -75,15 +75,54 @@ TEST_F(SettingsSaving, AFolderInPlaceOfTheFileIsReported) {
     EXPECT_TRUE(SettingsSandbox::FilesIn(sandbox.env.ProgramDir).isEmpty());
 }
 
-TEST_F(SettingsSaving, AReadOnlyFolderIsReportedAndTheFileKept) {
+// A folder that takes no new file: the file is rewritten in place, whether it was longer or
+// shorter than the new contents or read-only, and its user can read and write it afterwards.
+TEST_F(SettingsSaving, AReadOnlyFolderRewritesTheFileInPlace) {
+    if (test::RunningAsRoot()) GTEST_SKIP() << "root writes into read-only folders";
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    struct Case {
+        QByteArray before;
+        QFileDevice::Permissions permissions;
+    };
+    const Case cases[] = {
+        {previous, rw},
+        {previous + QByteArray(20000, 'x'), rw},  // longer than the new contents
+        {previous, QFileDevice::ReadOwner},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(sandbox.ProgramFile(), c.before);
+        QFile::setPermissions(sandbox.ProgramFile(), c.permissions);
+        QFile::setPermissions(sandbox.env.ProgramDir,
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const SettingsSaveResult result = SaveSettings(*settings, sandbox.env);
+        QFile::setPermissions(sandbox.env.ProgramDir, rw | QFileDevice::ExeOwner);
+
+        EXPECT_TRUE(result.Saved) << result.Error.toStdString();
+        EXPECT_TRUE(QFileInfo(sandbox.ProgramFile()).permissions().testFlags(rw));
+        const QByteArray now = test::ReadBytes(sandbox.ProgramFile());
+        EXPECT_TRUE(now.contains("\r\nVolume=3\r\n"));
+        EXPECT_FALSE(now.contains(QByteArray(100, 'x'))) << "cut to the new length";
+        EXPECT_TRUE(now.endsWith("\r\n"));
+        EXPECT_EQ(SettingsSandbox::FilesIn(sandbox.env.ProgramDir), QStringList{kSettingsFileName});
+    }
+}
+
+// Rewriting in place on a full disk is reported, not taken for a save.
+TEST_F(SettingsSaving, AReadOnlyFolderOnAFullDiskIsReported) {
     if (test::RunningAsRoot()) GTEST_SKIP() << "root writes into read-only folders";
     test::WriteBytes(sandbox.ProgramFile(), previous);
     QFile::setPermissions(sandbox.env.ProgramDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const SettingsSaveResult result = SaveSettings(*settings, sandbox.env);
+    SettingsSaveResult result;
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(previous.size()) + 100);
+        result = SaveSettings(*settings, sandbox.env);
+    }
     QFile::setPermissions(sandbox.env.ProgramDir,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(result.Saved);
-    EXPECT_EQ(test::ReadBytes(sandbox.ProgramFile()), previous);
+    EXPECT_FALSE(result.Error.isEmpty());
+    EXPECT_GE(test::ReadBytes(sandbox.ProgramFile()).size(), previous.size())
+        << "the old contents are written over, never emptied first";
 }
 
 TEST_F(SettingsSaving, AReadOnlyFileIsRewrittenAndStaysWritable) {
@@ -122,14 +161,35 @@ TEST_F(SettingsSaving, AnUnreadableFileIsNotSavedOver) {
     test::WriteBytes(sandbox.ProgramFile(), previous);
     QFile::setPermissions(sandbox.ProgramFile(), QFileDevice::WriteOwner);
 
+    const QFileDevice::Permissions unreadable = QFileInfo(sandbox.ProgramFile()).permissions();
     auto loaded = test::NewSettings();
     const SettingsLoadResult result = LoadSettings(*loaded, sandbox.env);
+    // The save at exit neither writes the defaults over it nor changes its permissions.
+    const SettingsSaveResult atExit = SaveSettings(*loaded, sandbox.env);
+    EXPECT_EQ(QFileInfo(sandbox.ProgramFile()).permissions(), unreadable);
     QFile::setPermissions(sandbox.ProgramFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     EXPECT_TRUE(result.ReadFailed);
     EXPECT_EQ(result.ReadPath, sandbox.ProgramFile());
     EXPECT_FALSE(result.Save.has_value());
     EXPECT_EQ(loaded->Volume, 11);
+    EXPECT_FALSE(atExit.Saved);
+    EXPECT_FALSE(atExit.Error.isEmpty());
+    EXPECT_EQ(test::ReadBytes(sandbox.ProgramFile()), previous);
+
+    // Readable again while that run goes on, the file is still not replaced by its defaults.
+    EXPECT_FALSE(SaveSettings(*loaded, sandbox.env).Saved);
+    EXPECT_EQ(test::ReadBytes(sandbox.ProgramFile()), previous);
+}
+
+// A file made unreadable after it was read is not saved over either.
+TEST_F(SettingsSaving, AFileThatTurnedUnreadableIsNotSavedOver) {
+    if (test::RunningAsRoot()) GTEST_SKIP() << "root reads any file";
+    test::WriteBytes(sandbox.ProgramFile(), previous);
+    QFile::setPermissions(sandbox.ProgramFile(), QFileDevice::WriteOwner);
+    const SettingsSaveResult result = SaveSettings(*settings, sandbox.env);
+    QFile::setPermissions(sandbox.ProgramFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(result.Saved);
     EXPECT_EQ(test::ReadBytes(sandbox.ProgramFile()), previous);
 }
 

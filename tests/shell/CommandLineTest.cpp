@@ -29,11 +29,6 @@ TEST(SplitCommandLine, Words) {
         EXPECT_EQ(SplitCommandLine(QString::fromUtf8(c.text)), c.arguments) << c.text;
 }
 
-TEST(SplitCommandLine, JoinedLinesSplitBack) {
-    const QStringList arguments{"/home/me/My Movies/x.lum", "plain.avi", "/V:with blank.avi"};
-    EXPECT_EQ(SplitCommandLine(JoinCommandLine("/opt/a b/lumop", arguments)), arguments);
-}
-
 class ProcessCommandLineTest : public ::testing::Test {
   protected:
     ProcessCommandLineTest() {
@@ -105,6 +100,37 @@ TEST_F(ProcessCommandLineTest, QuickIniTakesTheFilesGiven) {
     EXPECT_EQ(settings.Subtitle, "/subs/new.srt");
 }
 
+TEST_F(ProcessCommandLineTest, QuickIniWithAnEmptyNameClearsThatFile) {
+    settings.Video = "/stored/movie.avi";
+    settings.Audio = "/stored/audio.mp3";
+    settings.Subtitle = "/stored/sub.srt";
+    Run({"/QUICKINI", "/A:", "/s:"});
+    EXPECT_EQ(settings.Video, "/stored/movie.avi");
+    EXPECT_EQ(settings.Audio, "");
+    EXPECT_EQ(settings.Subtitle, "");
+    EXPECT_EQ(settings.MovieSource, 3);
+}
+
+// "lumop LUMO.INI" typed in a terminal means the file there; a name that is not there lies below
+// the program's folder.
+TEST_F(ProcessCommandLineTest, RelativeDescriptionsAndListsAreLookedForWhereTyped) {
+    test::TempDisc here;
+    here.write("Film.lum", {"[Lumora Ini File]"});
+    here.write("Lists/Party.lst", {"song.mp3"});
+    context.CurrentDir = here.folder();
+
+    Run({"Film.lum"});
+    EXPECT_EQ(settings.MoviePath, here.folder() + "Film.lum");
+    Run({"Other.lum"});
+    EXPECT_EQ(settings.MoviePath, "/opt/lumora/Other.lum");
+
+    Run({"Lists\\Party.lst"});
+    EXPECT_EQ(Playlist(), QStringList{here.folder() + "Lists/song.mp3"});
+    const CommandLineResult missing = Run({"Elsewhere.lst"});
+    EXPECT_EQ(missing.Problem, "12 Unable to read|playlist file|Elsewhere.lst")
+        << "looked for below the program's folder, where it is not either";
+}
+
 TEST_F(ProcessCommandLineTest, DescriptionFiles) {
     struct Case {
         const char* argument;
@@ -146,6 +172,7 @@ TEST_F(ProcessCommandLineTest, PlaylistFilesReplaceThePlaylist) {
                                                           "sub\\clip.avi",
                                                           "/abs/a.avi",
                                                           "D:\\b.avi",
+                                                          "\\music\\c.mp3",
                                                       });
     SetPlaylist({"/old/1.avi", "/old/2.avi"});
     settings.AddDroppedToPL = true;  // a list file always replaces
@@ -154,7 +181,7 @@ TEST_F(ProcessCommandLineTest, PlaylistFilesReplaceThePlaylist) {
     EXPECT_EQ(settings.FileMode, 2);
     const QString folder = tmp.folder() + "Lists/";
     EXPECT_EQ(Playlist(), (QStringList{folder + "song.mp3", folder + "sub/clip.avi", "/abs/a.avi",
-                                       VolumeRootOf(folder) + "b.avi"}));
+                                       VolumeRootOf(folder) + "b.avi", folder + "music/c.mp3"}));
 }
 
 TEST_F(ProcessCommandLineTest, AnUnreadablePlaylistPlaysNothingAndKeepsThePlaylist) {

@@ -90,6 +90,23 @@ class MessagePopupTest : public QObject {
         QVERIFY(popup.PendingMessage().isEmpty());
     }
 
+    // Stopping or shutting down hides the popup: no dismissal, so the message stays pending (the
+    // insert-CD prompt tells the two apart). A caller waiting on it resumes.
+    void hiddenByItsCallerItKeepsItsMessage() {
+        TfrmMessage popup;
+        popup.ShowMessagePopup("14 Please insert|CD 2", false);
+        QTRY_VERIFY(popup.isActiveWindow());
+        popup.ClosePopup();
+        QTest::qWait(200);  // the lost activation arrives
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(popup.PendingMessage(), QString("14 Please insert|CD 2"));
+
+        QTimer::singleShot(300, &popup, [&] { popup.ClosePopup(); });
+        popup.ShowMessagePopup("Waiting", true);
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(popup.PendingMessage(), QString("Waiting"));
+    }
+
     void aWaitingCallerResumesOnlyAfterTheDismissal() {
         TfrmMessage popup;
         bool dismissed = false;

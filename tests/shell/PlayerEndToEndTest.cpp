@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -46,11 +48,13 @@ class PlayerHome {
         player.start(program(), arguments);
     }
 
-    // Runs lumop with arguments to its end; returns its exit code and output.
+    // Runs lumop with arguments to its end, in folder when given; returns its exit code and
+    // output.
     int run(const QStringList& arguments, QByteArray* output = nullptr,
-            QByteArray* errors = nullptr) const {
+            QByteArray* errors = nullptr, const QString& folder = {}) const {
         QProcess process;
         process.setProcessEnvironment(environment());
+        if (!folder.isEmpty()) process.setWorkingDirectory(folder);
         process.start(program(), arguments);
         if (!process.waitForFinished(20000)) {
             process.kill();
@@ -66,6 +70,19 @@ class PlayerHome {
         QByteArray output;
         if (run({"--remote", "state"}, &output) != 0) return {};
         return QJsonDocument::fromJson(output).object();
+    }
+
+    void writeSettings(const QByteArray& text) const {
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    void writeFile(const QString& name, const QByteArray& text = {}) const {
+        QDir().mkpath(QFileInfo(path(name)).absolutePath());
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
     }
 
     QString settingsText() const {
@@ -97,6 +114,14 @@ class PlayerEndToEndTest : public QObject {
         home.start(player);
         QVERIFY(player.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+        // Nothing plays yet, so mpv and its two hundred libraries are not loaded: they would
+        // take longer than the rest of the start-up.
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(player.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY2(!mapped.contains("libmpv") && !mapped.contains("libavformat"),
+                 "an idle player has loaded mpv");
 
         const QJsonObject first = home.state();
         QCOMPARE(first.value("PlayerState").toString(), QString("Idle"));
@@ -121,12 +146,12 @@ class PlayerEndToEndTest : public QObject {
         QCOMPARE(after.value("MovieSource").toInt(), 2);
         QCOMPARE(after.value("FileMode").toInt(), 1);
 
-        // Media files switch to FILE mode with a playlist.
-        QCOMPARE(home.run({"/x/a.avi", "/x/b.avi"}), 0);
+        // Media files switch to FILE mode with a playlist; every name arrives whole.
+        QCOMPARE(home.run({"/x/a.avi", "/x/b.avi", "/x/my \"big\" film.avi"}), 0);
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("FileMode").toInt(), 2, 10000);
         after = home.state();
         QCOMPARE(after.value("Playlist").toVariant().toStringList(),
-                 QStringList({"/x/a.avi", "/x/b.avi"}));
+                 QStringList({"/x/a.avi", "/x/b.avi", "/x/my \"big\" film.avi"}));
         QCOMPARE(after.value("CurrentItem").toInt(), 1);
 
         // A second start without arguments only ends.
@@ -218,6 +243,157 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(saved.contains("LastPlayPosition="));
         QVERIFY(!saved.contains("LastPlayPosition=0\r\n"));
         QVERIFY(saved.contains("1=" LUMORA_DEMO_DISC "/LUMO.INI\r\n"));
+    }
+
+    // Players started at the same moment: one of them plays, the others hand over to it, every
+    // name arriving as the one argument it was.
+    void startsAtTheSameMomentLeaveOnePlayer() {
+        const QStringList files{"/x/a.avi", "/x/my \"big\" film.avi", "/x/c.avi"};
+        for (int round = 0; round < 3; ++round) {
+            PlayerHome home;
+            home.writeSettings("[MAIN]\r\nAddDroppedToPL=1\r\n");
+            QProcess starts[3];
+            for (int i = 0; i < 3; ++i) home.start(starts[i], {files[i]});
+            QTRY_VERIFY_WITH_TIMEOUT(std::count_if(std::begin(starts), std::end(starts),
+                                                   [](const QProcess& p) {
+                                                       return p.state() == QProcess::NotRunning;
+                                                   }) == 2,
+                                     20000);
+            QProcess* player = nullptr;
+            for (QProcess& start : starts) {
+                if (start.state() != QProcess::NotRunning)
+                    player = &start;
+                else
+                    QCOMPARE(start.exitCode(), 0);
+            }
+            QVERIFY(player);
+            QTRY_COMPARE_WITH_TIMEOUT(home.state().value("Playlist").toArray().size(), 3, 10000);
+            QStringList playlist = home.state().value("Playlist").toVariant().toStringList();
+            playlist.sort();
+            QStringList expected = files;
+            expected.sort();
+            QCOMPARE(playlist, expected);
+            QTest::qWait(300);
+            QCOMPARE(player->state(), QProcess::Running);
+            QCOMPARE(home.run({"--remote", "quit"}), 0);
+            QVERIFY(player->waitForFinished(20000));
+        }
+    }
+
+    // A player that does not answer for a while (busy, or stopped here) is waited for: the second
+    // start's file reaches it, and the second start never becomes a player of its own.
+    void aFrozenPlayerStillTakesTheCommandLine() {
+        PlayerHome home;
+        QProcess player;
+        home.start(player, {"/x/first.avi"});
+        QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+        const auto pid = static_cast<pid_t>(player.processId());
+        ::kill(pid, SIGSTOP);
+        QProcess second;
+        bool waitedForThePlayer = false;
+        QTimer::singleShot(4000, [&] {
+            waitedForThePlayer = second.state() == QProcess::Running;
+            ::kill(pid, SIGCONT);
+        });
+        home.start(second, {"/x/late.avi"});
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+        QVERIFY(waitedForThePlayer);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(home.state().value("Playlist").toVariant().toStringList(),
+                 QStringList{"/x/late.avi"});
+        QCOMPARE(player.state(), QProcess::Running);
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
+    }
+
+    // --help and --version answer without a player and without touching one; Qt's options are
+    // Qt's; any other "--" option is a usage error that changes nothing.
+    void optionsOfItsOwnAndQts() {
+        PlayerHome home;
+        QByteArray output;
+        for (const char* option : {"--help", "--version"}) {
+            QCOMPARE(home.run({option, "/x/never.avi"}, &output), 0);
+            QVERIFY(output.startsWith("usage: lumop") || output.startsWith("lumop "));
+        }
+        QVERIFY(!QFile::exists(home.settingsFile()));
+
+        QProcess player;
+        home.start(player, {"-style", "fusion", "/x/a.avi"});
+        QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+        QCOMPARE(home.state().value("Playlist").toVariant().toStringList(),
+                 QStringList{"/x/a.avi"});
+        QByteArray errors;
+        QCOMPARE(home.run({"--help"}), 0);
+        QCOMPARE(home.run({"--bogus", "/x/b.avi"}, nullptr, &errors), 64);
+        QVERIFY(errors.contains("unknown option --bogus"));
+        QCOMPARE(home.state().value("Playlist").toVariant().toStringList(),
+                 QStringList{"/x/a.avi"});
+        QCOMPARE(home.run({"--", "--odd.avi"}, nullptr, nullptr, home.path("")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("Playlist").toVariant().toStringList(),
+                                  QStringList{home.path("--odd.avi")}, 10000);
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
+    }
+
+    // The system asking the player to end saves like the exit command: the command line's choice
+    // survives.
+    void signalsEndThePlayerAsItsExitCommandDoes() {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            PlayerHome home;
+            QProcess player;
+            home.start(player, {"/x/kept.avi"});
+            QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+            ::kill(static_cast<pid_t>(player.processId()), signal);
+            QVERIFY(player.waitForFinished(20000));
+            QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(player.exitCode(), 0);
+            const QString saved = home.settingsText();
+            QVERIFY2(saved.contains("FileMode=2\r\n"), qPrintable(QString::number(signal)));
+            QVERIFY(saved.contains("[PLAYLIST]\r\n1=/x/kept.avi\r\n"));
+        }
+    }
+
+    // A hand-over stops the player, which hides the popup without dismissing it: its message
+    // stays pending.
+    void aPopupHiddenByAHandOverKeepsItsMessage() {
+        PlayerHome home;
+        QProcess player;
+        home.start(player, {"/nowhere/list.lst"});
+        QTRY_VERIFY_WITH_TIMEOUT(home.state().value("MessageVisible").toBool(), 20000);
+        const QString message = home.state().value("MessageText").toString();
+        QCOMPARE(message, QString("12 Unable to read|playlist file|list.lst"));
+        QCOMPARE(home.run({"/x/a.avi"}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("FileMode").toInt(), 2, 10000);
+        QVERIFY(!home.state().value("MessageVisible").toBool());
+        QCOMPARE(home.state().value("MessageText").toString(), message);
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
+    }
+
+    // "lumop Film.lum" typed in a folder holding it takes that file, at a first start and at a
+    // second one; AlwaysOnTop keeps the control bar above other windows.
+    void relativeNamesAreTakenWhereTypedAndTheBarStaysOnTop() {
+        PlayerHome home;
+        home.writeSettings("[MAIN]\r\nAlwaysOnTop=1\r\n");
+        home.writeFile("discs/Film.lum");
+        home.writeFile("lists/Party.lst", "song.mp3\r\n");
+        QProcess player;
+        player.setWorkingDirectory(home.path("discs"));
+        home.start(player, {"Film.lum"});
+        QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+        QCOMPARE(home.state().value("MoviePath").toString(), home.path("discs/Film.lum"));
+
+        QCOMPARE(home.run({"Party.lst"}, nullptr, nullptr, home.path("lists")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("Playlist").toVariant().toStringList(),
+                                  QStringList{home.path("lists/song.mp3")}, 10000);
+
+        QProcess xprop;
+        xprop.start("xprop", {"-name", "Lumora Player Control Bar", "_NET_WM_STATE"});
+        QVERIFY(xprop.waitForFinished(10000));
+        QVERIFY2(xprop.readAllStandardOutput().contains("_NET_WM_STATE_ABOVE"),
+                 "the control bar is not kept on top");
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
     }
 
     // Killed at any moment after start-up has saved, the player leaves a whole settings file,

@@ -26,6 +26,24 @@ TEST(DiscPaths, AbsoluteAndDriveForms) {
     }
 }
 
+// A leading "\" is the Windows form of a path from the disc's root: it stays relative to the
+// description's folder. A leading "/" was written on Linux and stays absolute.
+TEST(DiscPaths, WindowsPathsBecomeThisSystemsForm) {
+    struct Case {
+        const char* value;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"\\MENU", "MENU"},           {"\\music\\a.mp3", "music/a.mp3"},
+        {"\\\\two\\x", "two/x"},      {"\\", ""},
+        {"/opt/a.avi", "/opt/a.avi"}, {"sub\\b.srt", "sub/b.srt"},
+        {"E:\\MOVIE", "E:/MOVIE"},    {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FromWindowsPath(QString::fromLatin1(c.value)), QString::fromLatin1(c.path))
+            << c.value;
+}
+
 TEST(DiscPaths, DrivePathsLieOnTheGivenVolume) {
     EXPECT_EQ(MapDrivePath(QStringLiteral("E:\\MOVIE\\CD1.AVI"), QStringLiteral("/media/cdrom0")),
               QStringLiteral("/media/cdrom0/MOVIE/CD1.AVI"));
