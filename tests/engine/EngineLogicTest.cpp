@@ -72,7 +72,7 @@ TEST(QuickIni, ThreeFilesMakeADisc) {
     EXPECT_EQ(disc->CurrentLanguage, 0);
     EXPECT_TRUE(disc->HasSubtitles);
     EXPECT_EQ(disc->CurrentSubtitle, 1);
-    EXPECT_EQ(disc->SubtitleFormat, 2);  // recognised from the file
+    EXPECT_EQ(disc->SubtitleFormat, 2);   // recognised from the file
     EXPECT_EQ(disc->Tables[1].Count, 2);  // the lead cue and one cue
     EXPECT_EQ(settings->MovieCount, 1);
     EXPECT_EQ(settings->Movies[1].ID, "film.avi");
@@ -87,7 +87,8 @@ TEST(QuickIni, ThreeFilesMakeADisc) {
 }
 
 TEST(PopupTexts, SizesLinesAndArguments) {
-    EXPECT_EQ(PopupMessage(Popup::MovieLoadFailure), "12 Unable to load|movie AVI file,|aborting movie!");
+    EXPECT_EQ(PopupMessage(Popup::MovieLoadFailure),
+              "12 Unable to load|movie AVI file,|aborting movie!");
     EXPECT_EQ(PopupMessage(Popup::InsertCd, {"My Film", "2"}),
               "12 Please insert\r\n\"My Film\"\r\nCD number 2\r\nor click to cancel+stop !");
     EXPECT_EQ(PopupMessage(Popup::DescriptionError, {"Bad key", "7"}),

@@ -362,8 +362,10 @@ class PlayerEndToEndTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(home.state().value("MessageVisible").toBool(), 20000);
         const QString message = home.state().value("MessageText").toString();
         QCOMPARE(message, QString("12 Unable to read|playlist file|list.lst"));
-        QCOMPARE(home.run({"/x/a.avi"}), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("FileMode").toInt(), 2, 10000);
+        // Quick-INI with a video that is not there plays nothing and says nothing.
+        QCOMPARE(home.run({"/QUICKINI", "/V:/nowhere/film.avi"}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("MovieSource").toInt(), 3, 10000);
+        QCOMPARE(home.state().value("PlayerState").toString(), QString("Idle"));
         QVERIFY(!home.state().value("MessageVisible").toBool());
         QCOMPARE(home.state().value("MessageText").toString(), message);
         QCOMPARE(home.run({"--remote", "quit"}), 0);
