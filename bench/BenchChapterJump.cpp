@@ -4,8 +4,6 @@
 // and makes its own media with ffmpeg:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/bench_chapter_jump
 #include <QFile>
-#include <QTemporaryDir>
-#include <cstdio>
 
 #include "bench/BenchSupport.h"
 #include "platform/media/MediaControl.h"
@@ -71,16 +69,4 @@ BENCHMARK(BM_ChapterJumpUntilShown)->UseManualTime()->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid() || !makeMedia(dir.path())) {
-        std::fprintf(stderr, "could not make the media files\n");
-        return 1;
-    }
-    gMediaDir = dir.path();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunMediaBenchmarks(argc, argv, gMediaDir); }

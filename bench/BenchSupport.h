@@ -11,7 +11,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 
 #include "tests/media/NumberedPicture.h"
@@ -158,6 +160,22 @@ inline bool makeMedia(const QString& dir) {
     maker.setProcessChannelMode(QProcess::ForwardedChannels);
     maker.start(QStringLiteral("sh"), {QStringLiteral(LUMORA_FIXTURE_SCRIPT), dir});
     return maker.waitForFinished(-1) && maker.exitCode() == 0;
+}
+
+// The benchmark programs' main: makes the media files in a scratch folder, tells where through
+// mediaDir, and runs the benchmarks.
+inline int RunMediaBenchmarks(int argc, char** argv, QString& mediaDir) {
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid() || !makeMedia(dir.path())) {
+        std::fprintf(stderr, "could not make the media files\n");
+        return 1;
+    }
+    mediaDir = dir.path();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace lumora::bench
