@@ -90,12 +90,19 @@ void PlayerModes::PlayOrResume() {
                 video.setCurrentPosition(0);
             }
             break;
-        case PlayerState::Idle:
+        case PlayerState::Idle: {
+            // A start waits for the user where a message must be read; a Play, a drop or the
+            // disc check meanwhile does not start a second time inside it.
+            if (starting_) return;
+            starting_ = true;
             video.setRate(1);
-            if (settings.FileMode == kLumoMode ? !StartDisc()
-                                               : !context_.Parts.Playlist->StartFilePlayback())
-                return;
+            const bool started = settings.FileMode == kLumoMode
+                                     ? StartDisc()
+                                     : context_.Parts.Playlist->StartFilePlayback();
+            starting_ = false;
+            if (!started) return;
             break;
+        }
     }
     CommonTail();
 }

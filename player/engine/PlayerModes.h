@@ -33,6 +33,7 @@ class PlayerModes : public QObject {
     bool LoadDescription();
 
     PlayerContext& context_;
+    bool starting_ = false;  // a start from Idle is under way
 };
 
 }  // namespace lumora

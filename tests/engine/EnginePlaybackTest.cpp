@@ -434,6 +434,11 @@ class EnginePlaybackTest : public QObject {
         rig->settings->FileMode = 1;
         rig->settings->MovieSource = 2;
         rig->settings->MoviePath = file.fileName();
+        // Play pressed again and the disc check while the message waits start nothing more.
+        rig->popup.WhileWaiting = [&] {
+            rig->engine.Modes().PlayOrResume();
+            rig->engine.Drive().CheckCdDrive();
+        };
         rig->engine.Modes().PlayOrResume();
         QCOMPARE(rig->session.State, PlayerState::Idle);
         QCOMPARE(rig->popup.Texts.last(), message);

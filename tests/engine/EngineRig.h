@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "platform/drives/Drives.h"
@@ -31,10 +32,12 @@ class StandInBar : public ControlBarView {
 // Shows nothing and never waits; the test plays the user who clicks it away.
 class StandInPopup : public MessagePopupView {
   public:
-    void ShowMessagePopup(const QString& text, bool) override {
+    // A message the caller waits on runs WhileWaiting, as events do while the user reads it.
+    void ShowMessagePopup(const QString& text, bool wait) override {
         Texts.append(text);
         pending_ = text;
         visible_ = true;
+        if (wait && WhileWaiting) WhileWaiting();
     }
     QString PendingMessage() const override { return pending_; }
     void SetPendingMessage(const QString& text) override { pending_ = text; }
@@ -50,6 +53,7 @@ class StandInPopup : public MessagePopupView {
     }
     QStringList Texts;
     int Shows = 0;
+    std::function<void()> WhileWaiting;
 
   private:
     QString pending_;
