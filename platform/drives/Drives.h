@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 namespace lumora {
@@ -44,6 +45,16 @@ class FolderDrives : public Drives {
     QHash<QString, int> opened_;
     QHash<QString, int> closed_;
 };
+
+// One line of the mount table or of fstab: device, mount point, file system type.
+struct MountEntry {
+    QString Device;
+    QString MountPoint;
+    QString Type;
+};
+
+// The entries of a mount table's text; blanks and the like written as "\040" are read back.
+QList<MountEntry> ParseMountTable(const QByteArray& text);
 
 // The mount point (ending with "/") of the first optical drive: one that holds a medium, else one
 // that fstab mounts; empty when there is none.

@@ -13,12 +13,6 @@
 namespace lumora {
 namespace {
 
-struct MountEntry {
-    QString Device;
-    QString MountPoint;
-    QString Type;
-};
-
 // The mount table's fields escape blanks and the like as octal "\040".
 QString Unescape(const QByteArray& field) {
     QByteArray out;
@@ -38,15 +32,9 @@ QString Unescape(const QByteArray& field) {
 }
 
 QList<MountEntry> ReadMountTable(const QString& path) {
-    QList<MountEntry> entries;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return entries;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 3 || fields[0].startsWith('#')) continue;
-        entries.append({Unescape(fields[0]), Unescape(fields[1]), QString::fromLatin1(fields[2])});
-    }
-    return entries;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return ParseMountTable(file.readAll());
 }
 
 QString WithoutSlash(QString path) {
@@ -87,6 +75,16 @@ void DoorRequest(const QString& root, unsigned long request) {
 }
 
 }  // namespace
+
+QList<MountEntry> ParseMountTable(const QByteArray& text) {
+    QList<MountEntry> entries;
+    for (const QByteArray& line : text.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 3 || fields[0].startsWith('#')) continue;
+        entries.append({Unescape(fields[0]), Unescape(fields[1]), QString::fromLatin1(fields[2])});
+    }
+    return entries;
+}
 
 QString OpticalDrives::VolumeLabel(const QString& root) {
     if (root.isEmpty() || !MountedAt(root)) return {};

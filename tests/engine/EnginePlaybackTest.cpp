@@ -508,6 +508,38 @@ class EnginePlaybackTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::Idle, 10000);
     }
 
+    void droppedFiles() {
+        auto rig = std::make_unique<EngineRig>();
+        PlayerModes& modes = rig->engine.Modes();
+        // A description always plays as a file on the hard disk.
+        modes.DropFiles(QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI"));
+        QCOMPARE(rig->settings->FileMode, 1);
+        QCOMPARE(rig->settings->MovieSource, 2);
+        QCOMPARE(rig->session.State, PlayerState::MainMovie);
+
+        // A media file goes in front of the playlist and plays.
+        rig->settings->AddDroppedToPL = true;
+        rig->engine.Playlist().ReplacePlaylist({Fixture("tone.mp3")});
+        modes.DropFiles(Fixture("pictureonly.avi"));
+        QCOMPARE(rig->settings->FileMode, 2);
+        QCOMPARE(rig->settings->PlaylistCount, 2);
+        QCOMPARE(rig->settings->Playlist[1], Fixture("pictureonly.avi"));
+        QCOMPARE(rig->session.State, PlayerState::FilePlayback);
+        QCOMPARE(rig->session.CurrentItem, 1);
+
+        // A list that cannot be read is reported and changes nothing.
+        modes.DropFiles(Fixture("gone.m3u"));
+        QCOMPARE(rig->popup.Texts, QStringList{"12 Unable to read|playlist file|gone.m3u"});
+        QCOMPARE(rig->settings->PlaylistCount, 2);
+        QCOMPARE(rig->session.State, PlayerState::Idle);
+
+        // Without "add dropped files" the drop becomes the playlist.
+        rig->settings->AddDroppedToPL = false;
+        modes.DropFiles(Fixture("tone.mp3"));
+        QCOMPARE(rig->settings->PlaylistCount, 1);
+        QCOMPARE(rig->session.State, PlayerState::FilePlayback);
+    }
+
     void commandsRunOnlyWhenTheirButtonIsAvailable() {
         auto rig = std::make_unique<EngineRig>();
         rig->engine.Display().RefreshButtons();
