@@ -91,16 +91,21 @@ void PlayerModes::PlayOrResume() {
             }
             break;
         case PlayerState::Idle: {
-            // A start waits for the user where a message must be read; a Play, a drop or the
-            // disc check meanwhile does not start a second time inside it.
-            if (starting_) return;
+            // A start waits for the user where a message must be read; a Play or the disc check
+            // meanwhile does not start a second time inside it. A start that comes with a stop
+            // (a hand-over, a drop) runs once the stopped one has ended.
+            if (starting_) {
+                if (startStopped_) QTimer::singleShot(0, this, &PlayerModes::PlayOrResume);
+                return;
+            }
             starting_ = true;
+            startStopped_ = false;
             video.setRate(1);
             const bool started = settings.FileMode == kLumoMode
                                      ? StartDisc()
                                      : context_.Parts.Playlist->StartFilePlayback();
             starting_ = false;
-            if (!started) return;
+            if (!started || startStopped_) return;
             break;
         }
     }
@@ -146,7 +151,13 @@ bool PlayerModes::LoadDescription() {
 bool PlayerModes::StartDisc() {
     DiscDescription& disc = context_.Disc;
     DisplayRefresh& display = *context_.Parts.Display;
-    if (!LoadDescription()) {
+    const bool loaded = LoadDescription();
+    if (startStopped_) {
+        // Stopped while a message about the description waited: what was read is not used.
+        ClearDiscDescription(disc);
+        return false;
+    }
+    if (!loaded) {
         // What was read of a malformed description is never used.
         StopPlayback();
         return false;
@@ -167,6 +178,7 @@ void PlayerModes::StopPlayback() {
     DisplayRefresh& display = *context_.Parts.Display;
     MoviePlayback& movie = *context_.Parts.Movie;
     movie.CancelCdPrompt();
+    if (starting_) startStopped_ = true;
     if (session.State == PlayerState::MainMovie) {
         if (MovieRecord* record = CurrentRecord(settings)) {
             record->LastPlayPosition = movie.CurrentMovieFrame();

@@ -33,7 +33,8 @@ class PlayerModes : public QObject {
     bool LoadDescription();
 
     PlayerContext& context_;
-    bool starting_ = false;  // a start from Idle is under way
+    bool starting_ = false;      // a start from Idle is under way
+    bool startStopped_ = false;  // and a stop came while it waited
 };
 
 }  // namespace lumora

@@ -448,6 +448,37 @@ class EnginePlaybackTest : public QObject {
         QCOMPARE(rig->settings->MoviePath, file.fileName());
     }
 
+    // A hand-over stops the player and starts another disc while a message about the first one
+    // waits: the first disc is dropped, the second one plays.
+    void aStartThatWaitsGivesWayToAHandOver() {
+        auto rig = std::make_unique<EngineRig>();
+        QTemporaryDir dir;
+        QFile file(dir.filePath("LUMO.INI"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // The subtitle file is missing: the load goes on after its message.
+        file.write(
+            "[Lumora Ini File]\r\n[MAIN]\r\nTitle=First\r\nID=First\r\n[MOVIE]\r\n"
+            "AVIName=none.avi\r\n[SUBTITLES]\r\nDirectory=.\r\n1=EN English\r\n"
+            "File=missing.sub\r\n");
+        file.close();
+        rig->settings->FileMode = 1;
+        rig->settings->MovieSource = 2;
+        rig->settings->MoviePath = file.fileName();
+        bool handedOver = false;
+        rig->popup.WhileWaiting = [&] {
+            if (handedOver) return;
+            handedOver = true;
+            rig->engine.Modes().StopPlayback();
+            rig->settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
+            rig->engine.Modes().PlayOrResume();
+        };
+        rig->engine.Modes().PlayOrResume();
+        QVERIFY(handedOver);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::MainMovie, 10000);
+        QCOMPARE(rig->disc->Title, QString("Lumora Demo Disc"));
+        QVERIFY(!rig->popup.Texts.contains("12 Unable to load|movie AVI file,|aborting movie!"));
+    }
+
     void anUnplayablePlaylistEntryStops() {
         auto rig = std::make_unique<EngineRig>();
         rig->settings->FileMode = 2;

@@ -152,7 +152,10 @@ class PlayerEndToEndTest : public QObject {
         after = home.state();
         QCOMPARE(after.value("Playlist").toVariant().toStringList(),
                  QStringList({"/x/a.avi", "/x/b.avi", "/x/my \"big\" film.avi"}));
-        QCOMPARE(after.value("CurrentItem").toInt(), 1);
+        // Playback starts at the first new file, which is not there: said once, then stopped.
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("MessageText").toString(),
+                                  QString("10 Unable to load video file|a.avi|File not found"),
+                                  10000);
 
         // A second start without arguments only ends.
         QCOMPARE(home.run({}), 0);
