@@ -1,15 +1,28 @@
 #include "authoring/editor/DescriptionFile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include "platform/system/TextFile.h"
 
 namespace lumora {
 
-std::optional<PaneTexts> ReadDescriptionPanes(const QString& path) {
-    const std::optional<QStringList> lines = ReadTextFileLines(path);
-    if (!lines) return std::nullopt;
-    return SplitIntoPanes(*lines);
+std::optional<PaneTexts> ReadDescriptionPanes(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.contains('\0')) {
+        error = QStringLiteral("This is not a text file.");
+        return std::nullopt;
+    }
+    return SplitIntoPanes(SplitTextLines(DecodeSystemText(bytes)));
 }
 
 QByteArray EncodeDescription(const QString& text) {
@@ -26,6 +39,16 @@ bool WriteDescriptionPanes(const QString& path, const PaneTexts& panes, QString&
         return false;
     }
     return true;
+}
+
+}  // namespace lumora
+
+namespace lumora {
+
+bool FormatDescriptionFile(const QString& in, const QString& out, QString& error) {
+    const std::optional<PaneTexts> panes = ReadDescriptionPanes(in, error);
+    if (!panes) return false;
+    return WriteDescriptionPanes(out.isEmpty() ? in : out, *panes, error);
 }
 
 }  // namespace lumora

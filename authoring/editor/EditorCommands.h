@@ -56,6 +56,10 @@ struct FileInsert {
 
 const FileInsert* FileInsertOf(DescriptionSection pane);
 
+// The save dialog's filter and the extension it adds to a name given without one.
+inline constexpr const char* kSaveFilter = "Lumora Ini Files (*.INI *.ini)";
+inline constexpr const char* kDefaultSuffix = "INI";
+
 inline constexpr const char* kInsertFilters[] = {
     "Video Files (*.AVI *.VOB *.MPG *.avi *.vob *.mpg)",
     "Audio Files (*.AVI *.WAV *.avi *.wav)",

@@ -38,13 +38,11 @@ const ShellCommandInfo& InfoOf(ShellCommand command);
 // The "Commands" toolbar left to right; nullopt is a separator.
 std::span<const std::optional<ShellCommand>> CommandsToolbar();
 
-// The open dialog's filters (1 description, 2 video, 3 picture) and the save dialog's.
+// The open dialog's filters: 1 description, 2 video, 3 picture (the save dialog's is the editor's).
 inline constexpr const char* kOpenFilters[] = {
     "Lumora Ini Files (*.INI *.ini)",
     "Video Files (*.AVI *.VOB *.MPG *.avi *.vob *.mpg)",
     "Picture Files (*.JPG *.jpg)",
 };
-inline constexpr const char* kSaveFilter = "Lumora Ini Files (*.INI *.ini)";
-inline constexpr const char* kDefaultSuffix = "INI";
 
 }  // namespace lumora

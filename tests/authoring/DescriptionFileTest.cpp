@@ -33,7 +33,7 @@ TEST(DescriptionFile, EveryTextReadsBackAsWritten) {
         const QString path = tmp.path("x.ini");
         QString error;
         ASSERT_TRUE(WriteDescriptionPanes(path, SomePanes(title), error)) << error.toStdString();
-        EXPECT_EQ(ReadDescriptionPanes(path), SomePanes(title)) << title.toStdString();
+        EXPECT_EQ(ReadDescriptionPanes(path, error), SomePanes(title)) << title.toStdString();
     }
     QString error;
     ASSERT_TRUE(WriteDescriptionPanes(tmp.path("a.ini"), SomePanes("Caf\u00e9"), error));
@@ -47,7 +47,29 @@ TEST(DescriptionFile, AFailedSaveIsReported) {
     QString error;
     EXPECT_FALSE(WriteDescriptionPanes(tmp.path("missing/x.ini"), SomePanes("t"), error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(ReadDescriptionPanes(tmp.path("missing/x.ini")), std::nullopt);
+    EXPECT_EQ(ReadDescriptionPanes(tmp.path("missing/x.ini"), error), std::nullopt);
+}
+
+TEST(DescriptionFile, AVideoIsNoDescription) {
+    const test::TempDisc tmp;
+    const QString video = tmp.writeBytes("movie.avi", QByteArray("RIFF\x10\0\0\0AVI LIST", 16));
+    QString error;
+    EXPECT_EQ(ReadDescriptionPanes(video, error), std::nullopt);
+    EXPECT_EQ(error, "This is not a text file.");
+    EXPECT_FALSE(FormatDescriptionFile(video, QString(), error));
+    EXPECT_EQ(Bytes(video), QByteArray("RIFF\x10\0\0\0AVI LIST", 16));
+}
+
+TEST(DescriptionFile, FormatWritesTheNormalisedText) {
+    const test::TempDisc tmp;
+    const QString in =
+        tmp.writeBytes("in.ini", "[Lumora Ini File]\n[page=1]\nVideoLoop=0\n[main]\nTitle=T\n");
+    QString error;
+    ASSERT_TRUE(FormatDescriptionFile(in, tmp.path("out.ini"), error));
+    EXPECT_EQ(Bytes(tmp.path("out.ini")),
+              "[Lumora Ini File]\r\n[MAIN]\r\nTitle=T\r\n[page=1]\r\n    VideoLoop=0\r\n");
+    ASSERT_TRUE(FormatDescriptionFile(in, QString(), error));
+    EXPECT_EQ(Bytes(in), Bytes(tmp.path("out.ini")));
 }
 
 TEST(DescriptionFile, ReadOnlyFolderKeepsTheOldFile) {
