@@ -53,17 +53,17 @@ TfrmEditor::TfrmEditor(TfrmVideo& video, TfrmPicture& picture, QWidget* parent)
     : QWidget(parent),
       video_(video),
       picture_(picture),
+      tabs_(new QTabWidget),
       lstPages_(new QListWidget),
       cmbPictures_(new QComboBox),
       cmbMovies_(new QComboBox) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(405, 509);
-    auto* tabs = new QTabWidget;
     std::array<QSplitter*, 4> tabSplitters{};
     const char* tabNames[] = {"STANDARD", "EXTENDED", "CHAPTERS", "PAGES+SELECTIONS"};
     for (size_t t = 0; t < tabSplitters.size(); ++t) {
         tabSplitters[t] = new QSplitter(Qt::Vertical);
-        tabs->addTab(tabSplitters[t], QLatin1String(tabNames[t]));
+        tabs_->addTab(tabSplitters[t], QLatin1String(tabNames[t]));
     }
     for (int i = 0; i < kPaneCount; ++i) {
         const QString tab = QLatin1String(EditorPanes()[static_cast<size_t>(i)].Tab);
@@ -87,7 +87,7 @@ TfrmEditor::TfrmEditor(TfrmVideo& video, TfrmPicture& picture, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
-    layout->addWidget(tabs, 1);
+    layout->addWidget(tabs_, 1);
     layout->addWidget(pictureBar);
     layout->addWidget(movieBar);
 
@@ -292,12 +292,19 @@ void TfrmEditor::InsertAtCaret(QPlainTextEdit* pane, const QString& text) {
     pane->paste();
 }
 
+void TfrmEditor::ShowPane(int index) {
+    const QString tab = QLatin1String(EditorPanes()[static_cast<size_t>(index)].Tab);
+    for (int t = 0; t < tabs_->count(); ++t)
+        if (tabs_->tabText(t) == tab) tabs_->setCurrentIndex(t);
+    pane(index)->setFocus();
+}
+
 void TfrmEditor::ShowPage(const QString& entry) {
     QPlainTextEdit* pages = pane(kPagesPane);
     QTextCursor caret = pages->textCursor();
     caret.movePosition(QTextCursor::End);
     pages->setTextCursor(caret);
-    pages->setFocus();
+    ShowPane(kPagesPane);
     const qsizetype at = PageHeaderPosition(pages->toPlainText(), PageOfListEntry(entry));
     if (at < 0) return;
     caret.setPosition(static_cast<int>(at));

@@ -14,6 +14,7 @@ class QAction;
 class QComboBox;
 class QListWidget;
 class QPlainTextEdit;
+class QTabWidget;
 
 namespace lumora {
 
@@ -44,6 +45,9 @@ class TfrmEditor : public QWidget {
     // File > Save As: the save dialog, then SaveDescription. False when cancelled or failed.
     bool SaveAs();
 
+    // Brings the pane's tab to the front and gives the pane the keyboard focus.
+    void ShowPane(int index);
+
     QPlainTextEdit* pane(int index) const { return panes_[static_cast<size_t>(index)]; }
     PaneTexts paneTexts() const;
     bool modified() const { return modified_; }
@@ -71,6 +75,7 @@ class TfrmEditor : public QWidget {
     TfrmPicture& picture_;
     std::array<QPlainTextEdit*, kPaneCount> panes_{};
     std::array<QMenu*, kPaneCount> menus_{};
+    QTabWidget* tabs_;
     QListWidget* lstPages_;
     QComboBox* cmbPictures_;
     QComboBox* cmbMovies_;

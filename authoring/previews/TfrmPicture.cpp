@@ -48,6 +48,7 @@ bool TfrmPicture::LoadPicture(const QString& path) {
     const QImage image(reinterpret_cast<const uchar*>(picture->Rgb.constData()), picture->Width,
                        picture->Height, picture->Width * 3, QImage::Format_RGB888);
     imgPicture_->setPicture(image.copy());
+    if (parentWidget()) parentWidget()->adjustSize();
     return true;
 }
 

@@ -32,8 +32,11 @@ TfrmVideo::TfrmVideo(QWidget* parent) : QWidget(parent), wmpVideo_(new MediaCont
     wmpVideo_->videoWidget()->setOverlayPainter([this](QPainter& painter) {
         if (!drawing_.AreaText()) return;
         const VideoArea& a = drawing_.area();
-        painter.setPen(QPen(Qt::yellow, 1));
-        painter.drawRect(a.X1, a.Y1, a.X2 - a.X1, a.Y2 - a.Y1);
+        const int width = a.X2 - a.X1 + 1;
+        const int height = a.Y2 - a.Y1 + 1;
+        for (const QRect edge : {QRect(a.X1, a.Y1, width, 1), QRect(a.X1, a.Y2, width, 1),
+                                 QRect(a.X1, a.Y1, 1, height), QRect(a.X2, a.Y1, 1, height)})
+            painter.fillRect(edge, Qt::yellow);
     });
     auto redraw = [this] { wmpVideo_->videoWidget()->update(); };
     connect(wmpVideo_, &MediaControl::MouseDown, this, [this, redraw](int, int, int x, int y) {

@@ -84,6 +84,7 @@ TfrmParent::TfrmParent()
     BuildTransport();
     AddChild(frmPicture_, kPreviewKind)->move(0, 0);
     AddChild(frmVideo_, kPreviewKind)->move(frmPicture_->parentWidget()->width(), 0);
+    frmPicture_->parentWidget()->installEventFilter(this);
     connect(&tmrClock_, &QTimer::timeout, this, &TfrmParent::Tick);
     tmrClock_.start(250);
 }
@@ -185,6 +186,16 @@ void TfrmParent::BuildStatusRow() {
     for (QLineEdit* field : {areaField_, frameField_, timeField_}) status->addWidget(field);
 }
 
+// A picture larger than the last pushes the video preview beside it aside rather than under it.
+bool TfrmParent::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* picture = frmPicture_->parentWidget();
+    QWidget* video = frmVideo_->parentWidget();
+    if (watched == picture && event->type() == QEvent::Resize && video->y() == picture->y() &&
+        video->geometry().intersects(picture->geometry()) && video->x() > picture->x())
+        video->move(picture->geometry().right() + 1, video->y());
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TfrmParent::Tick() {
     if (const std::optional<ClockReading> reading =
             ReadClock(*transport_, frmVideo_->FrameRate())) {
@@ -282,12 +293,12 @@ void TfrmParent::Run(ShellCommand command) {
     }
 }
 
-// Side by side with "Tile vertically" checked, else one above the other.
+// Side by side with "Tile vertically" checked, else one above the other. The previews keep the
+// size of their video or picture and only move.
 void TfrmParent::Tile() {
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : mdi_->subWindowList())
-        if (!window->isMinimized() && !window->isHidden() && KindOf(window) != kPreviewKind)
-            windows.append(window);
+        if (!window->isMinimized() && !window->isHidden()) windows.append(window);
     if (windows.isEmpty()) return;
     const bool sideBySide = action(ShellCommand::TileVertically)->isChecked();
     const QRect area = mdi_->viewport()->rect();
