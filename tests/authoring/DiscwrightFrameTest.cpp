@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "authoring/editor/TfrmEditor.h"
@@ -54,11 +56,39 @@ class BoxAnswer : public QObject {
     QMessageBox::StandardButton button_;
 };
 
+// Runs act on the next modal dialog of type T as soon as it shows.
+template <typename T>
+class OnNextModal : public QObject {
+  public:
+    explicit OnNextModal(std::function<void(T*)> act) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, act] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timer->stop();
+            act(dialog);
+        });
+        timer->start(20);
+    }
+};
+
 QString CopyOfDemoDescription(const QTemporaryDir& dir) {
     const QString path = dir.filePath(QStringLiteral("LUMO.INI"));
     QFile::copy(kDemo + QStringLiteral("/LUMO.INI"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+}
+
+// The whole demo disc, its media included; returns its description.
+QString CopyOfDemoDisc(const QTemporaryDir& dir) {
+    QDirIterator it(kDemo, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = dir.path() + file.mid(kDemo.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+    return dir.filePath("LUMO.INI");
 }
 
 QPlainTextEdit* Pane(TfrmEditor* editor, DescriptionSection section) {
@@ -93,6 +123,9 @@ class DiscwrightFrameTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Qt's own file dialog, which a test can fill in, whatever the desktop offers.
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
     void opensEditsSavesAndReopensTheDemoDisc() {
         QTemporaryDir dir;
         const QString path = CopyOfDemoDescription(dir);
@@ -193,6 +226,33 @@ class DiscwrightFrameTest : public QObject {
         QTRY_VERIFY(!window);
     }
 
+    void aCancelledSaveAsKeepsTheWindowOpen() {
+        TfrmParent frame;
+        frame.show();
+        TfrmEditor* editor = frame.NewDescription();
+        QPointer<QMdiSubWindow> window = frame.mdiArea()->activeSubWindow();
+        Pane(editor, DescriptionSection::Main)->appendPlainText("x");
+        OnNextModal<QFileDialog> cancelSaveAs([](QFileDialog* dialog) { dialog->reject(); });
+        BoxAnswer yes(QMessageBox::Yes);
+        frame.Run(ShellCommand::Close);
+        QVERIFY(!yes.text.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window && window->isVisible());
+        QVERIFY(editor->modified());
+
+        // Yes on a window with a file saves it and closes.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("NEW.INI");
+        QVERIFY(editor->SaveDescription(path));
+        Pane(editor, DescriptionSection::Main)->appendPlainText("Delay=3");
+        BoxAnswer yesAgain(QMessageBox::Yes);
+        frame.Run(ShellCommand::Close);
+        QTRY_VERIFY(!window);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\r\nDelay=3\r\n"));
+    }
+
     void quitCancelledByOneEditorKeepsTheFrameOpen() {
         TfrmParent frame;
         frame.show();
@@ -246,6 +306,33 @@ class DiscwrightFrameTest : public QObject {
         QCOMPARE(ok.text, QString("INI File must be saved\nbefore using this funtion!"));
     }
 
+    void insertingAVideoFileSetsTheFolderAsTheAuthorWritesIt() {
+        QTemporaryDir dir;
+        TfrmParent frame;
+        frame.show();
+        TfrmEditor* editor = frame.OpenDescription(CopyOfDemoDisc(dir));
+        QVERIFY(editor);
+        QPlainTextEdit* movie = Pane(editor, DescriptionSection::Movie);
+        movie->setPlainText("Directory=OLD\\\nAVIName=");
+        QTextCursor caret = movie->textCursor();
+        caret.movePosition(QTextCursor::End);
+        movie->setTextCursor(caret);
+        const QString chosen = dir.filePath("MOVIE/SPECIALS/TESTCARD.AVI");
+        QString startedIn;
+        OnNextModal<QFileDialog> choose([&](QFileDialog* dialog) {
+            startedIn = dialog->directory().absolutePath();
+            // As an author types the path into the name field and presses Open.
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        editor->paneAction(DescriptionSection::Movie, "Insert Video File")->trigger();
+        QCOMPARE(startedIn, dir.filePath("MOVIE"));  // the movie folder of the last Parse
+        QCOMPARE(movie->toPlainText(), QString("Directory=MOVIE\\SPECIALS\nAVIName=TESTCARD.AVI"));
+        QCOMPARE(movie->textCursor().position(), movie->toPlainText().size());
+        QCOMPARE(frame.video().wmpVideo().FileName(), chosen);
+        QVERIFY(editor->movies()->itemText(0).endsWith("/MOVIE/SPECIALS/TESTCARD.AVI"));
+    }
+
     void pageListFindsItsPage() {
         QTemporaryDir dir;
         TfrmParent frame;
@@ -268,7 +355,7 @@ class DiscwrightFrameTest : public QObject {
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QTemporaryDir dir;
-        TfrmEditor* editor = frame.OpenDescription(CopyOfDemoDescription(dir));
+        TfrmEditor* editor = frame.OpenDescription(CopyOfDemoDisc(dir));
         QVERIFY(editor);
         editor->parentWidget()->move(0, 320);  // below the previews, for the picture
         editor->ShowPane(kPagesPane);
@@ -309,6 +396,19 @@ class DiscwrightFrameTest : public QObject {
         editor->paneAction(DescriptionSection::Page, "A&quire Area from Picture")->trigger();
         QVERIFY(pages->toPlainText().endsWith("50,100-100,120 120,60-200,150"));
         Shoot("discwright-previews.png");
+
+        // The drop-downs open their files in the previews.
+        editor->movies()->activated(1);
+        QVERIFY(video.wmpVideo().FileName().endsWith("MOVIE/LUMO_CD2.AVI"));
+        editor->pictures()->activated(0);
+        QCOMPARE(still.PictureSizeText(), QString("480,270"));
+
+        // Closing a preview only minimises it; the video is unloaded.
+        video.parentWidget()->close();
+        QVERIFY(video.parentWidget()->isMinimized());
+        QCOMPARE(video.wmpVideo().FileName(), QString());
+        still.parentWidget()->close();
+        QVERIFY(still.parentWidget()->isMinimized());
 
         // A right click takes the rectangle away; acquiring then inserts nothing.
         Drag(still.pictureBox(), QPoint(10, 10), QPoint(10, 10), Qt::RightButton);
