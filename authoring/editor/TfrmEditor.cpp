@@ -360,7 +360,6 @@ void TfrmEditor::ParseDescription() {
     menuFolder_ = lists.MenuFolder;
     languagesFolder_ = lists.LanguagesFolder;
     subtitlesFolder_ = lists.SubtitlesFolder;
-    menuVideoPath_ = lists.MenuVideoPath;
     cmbMovies_->clear();
     cmbMovies_->addItems(lists.Movies);
     cmbPictures_->clear();

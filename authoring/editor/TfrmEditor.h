@@ -81,7 +81,7 @@ class TfrmEditor : public QWidget {
     QComboBox* cmbMovies_;
     QAction* addCd1_ = nullptr;
     QString descriptionFolder_;  // ends with "/", or empty
-    QString movieFolder_, menuFolder_, languagesFolder_, subtitlesFolder_, menuVideoPath_;
+    QString movieFolder_, menuFolder_, languagesFolder_, subtitlesFolder_;
     bool modified_ = false;
 };
 

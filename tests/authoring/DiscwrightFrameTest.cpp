@@ -386,6 +386,12 @@ class DiscwrightFrameTest : public QObject {
         TfrmPicture& still = frame.picture();
         QVERIFY(still.LoadPicture(kDemo + "/MENU/credits.jpg"));
         QCOMPARE(still.PictureSizeText(), QString("480,270"));
+        {
+            BoxAnswer ok(QMessageBox::Ok);  // no picture: reported, the last one stays
+            QVERIFY(!still.LoadPicture(kDemo + "/LUMO.INI"));
+            QVERIFY(!ok.text.isEmpty());
+        }
+        QCOMPARE(still.PictureSizeText(), QString("480,270"));
         Drag(still.pictureBox(), QPoint(200, 150), QPoint(120, 60));
         QCOMPARE(still.AreaText(), QString("120,60-200,150"));
 
