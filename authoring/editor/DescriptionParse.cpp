@@ -1,5 +1,7 @@
 #include "authoring/editor/DescriptionParse.h"
 
+#include <vector>
+
 #include "platform/system/DiscPaths.h"
 #include "player/disc/DescriptionLine.h"
 #include "player/disc/DescriptionText.h"
@@ -7,14 +9,25 @@
 namespace lumora {
 namespace {
 
-size_t PaneOf(DescriptionSection section) { return static_cast<size_t>(PaneIndexOf(section)); }
+// The entries of a pane with a value, each with the key of the table it names.
+struct PaneEntry {
+    const DescriptionKey* key;
+    QString value;  // trimmed
+};
 
-// The text after the first "=" of the line, without its comment, trimmed.
-QString ValueOf(const QString& line) {
-    const QString clean = CleanDescriptionLine(line);
-    const qsizetype eq = clean.indexOf(u'=');
-    return eq < 0 ? QString() : clean.mid(eq + 1).trimmed();
+std::vector<PaneEntry> EntriesOf(const PaneTexts& panes, DescriptionSection section) {
+    std::vector<PaneEntry> entries;
+    for (const QString& raw : panes[static_cast<size_t>(PaneIndexOf(section))].split(u'\n')) {
+        const DescriptionLine line = ReadDescriptionLine(raw);
+        if (line.kind != DescriptionLine::Kind::Entry) continue;
+        const QString value = line.value.trimmed();
+        const DescriptionKey* key = FindDescriptionKey(section, line.key);
+        if (key && !value.isEmpty()) entries.push_back({key, value});
+    }
+    return entries;
 }
+
+bool Fills(const PaneEntry& entry, DescriptionField field) { return entry.key->Fields[0] == field; }
 
 QString ResolveFolder(const QString& value, const QString& descriptionFolder) {
     if (value == u".") return descriptionFolder;
@@ -23,12 +36,6 @@ QString ResolveFolder(const QString& value, const QString& descriptionFolder) {
     if (IsDrivePath(folder)) return MapDrivePath(folder, VolumeRootOf(descriptionFolder));
     if (IsAbsolutePath(folder)) return folder;
     return descriptionFolder + folder;
-}
-
-QStringList TrimmedLines(const QString& pane) {
-    QStringList lines;
-    for (const QString& line : pane.split(u'\n')) lines.append(TrimDescriptionLine(line));
-    return lines;
 }
 
 }  // namespace
@@ -46,41 +53,42 @@ std::optional<QString> PageListEntry(const QString& trimmedLine) {
 }
 
 EditorLists ParseDescriptionPanes(const PaneTexts& panes, const QString& descriptionFolder) {
+    using D = DiscDescription;
+    using enum DescriptionSection;
     EditorLists lists;
-    auto folderOf = [&](const QString& line) {
-        return ResolveFolder(ValueOf(line), descriptionFolder);
+    auto folderOf = [&](const PaneEntry& entry) {
+        return ResolveFolder(entry.value, descriptionFolder);
     };
     // A file of a section without a folder lies beside the description, as the player finds it.
-    auto fileIn = [&](const QString& folder, const QString& line) {
-        const QString name = ToSlashes(ValueOf(line));
+    auto fileIn = [&](const QString& folder, const PaneEntry& entry) {
+        const QString name = ToSlashes(entry.value);
         if (IsAbsolutePath(name)) return name;
         return (folder.isEmpty() ? descriptionFolder : folder) + name;
     };
-    for (const QString& line : TrimmedLines(panes[PaneOf(DescriptionSection::Movie)])) {
-        if (line.startsWith(u"Directory"))
-            lists.MovieFolder = folderOf(line);
-        else if (line.startsWith(u"AVIName") || line.startsWith(u"AVI2Name"))
-            lists.Movies.append(fileIn(lists.MovieFolder, line));
+    for (const PaneEntry& entry : EntriesOf(panes, Movie)) {
+        if (Fills(entry, &D::MovieDirectory))
+            lists.MovieFolder = folderOf(entry);
+        else if (Fills(entry, &D::MovieFile) && entry.key->Cd <= 2)  // CD 1 and CD 2
+            lists.Movies.append(fileIn(lists.MovieFolder, entry));
     }
-    for (const QString& line : TrimmedLines(panes[PaneOf(DescriptionSection::Menu)])) {
-        if (line.startsWith(u"Directory")) {
-            lists.MenuFolder = folderOf(line);
-        } else if (line.startsWith(u"AVIName")) {
-            lists.MenuVideoPath = fileIn(lists.MenuFolder, line);
+    for (const PaneEntry& entry : EntriesOf(panes, Menu)) {
+        if (Fills(entry, &D::MenuDirectory)) {
+            lists.MenuFolder = folderOf(entry);
+        } else if (Fills(entry, &D::MenuVideo)) {
+            lists.MenuVideoPath = fileIn(lists.MenuFolder, entry);
             lists.Movies.append(lists.MenuVideoPath);
         }
     }
-    for (const QString& line : TrimmedLines(panes[kPagesPane])) {
-        if (line.startsWith(u"PictureFile")) {
-            lists.Pictures.append(fileIn(lists.MenuFolder, line));
-        } else if (const std::optional<QString> entry = PageListEntry(line)) {
+    for (const PaneEntry& entry : EntriesOf(panes, Page))
+        if (Fills(entry, &NavPage::PictureFile))
+            lists.Pictures.append(fileIn(lists.MenuFolder, entry));
+    for (const QString& line : panes[kPagesPane].split(u'\n'))
+        if (const std::optional<QString> entry = PageListEntry(TrimDescriptionLine(line)))
             lists.Pages.append(*entry);
-        }
-    }
-    for (const QString& line : TrimmedLines(panes[PaneOf(DescriptionSection::Languages)]))
-        if (line.startsWith(u"Directory")) lists.LanguagesFolder = folderOf(line);
-    for (const QString& line : TrimmedLines(panes[PaneOf(DescriptionSection::Subtitles)]))
-        if (line.startsWith(u"Directory")) lists.SubtitlesFolder = folderOf(line);
+    for (const PaneEntry& entry : EntriesOf(panes, Languages))
+        if (Fills(entry, &D::LanguageDirectory)) lists.LanguagesFolder = folderOf(entry);
+    for (const PaneEntry& entry : EntriesOf(panes, Subtitles))
+        if (Fills(entry, &D::SubtitleDirectory)) lists.SubtitlesFolder = folderOf(entry);
     return lists;
 }
 

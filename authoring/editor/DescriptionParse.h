@@ -18,10 +18,11 @@ struct EditorLists {
     QStringList Pages;     // "12: Chapters 1-4"
 };
 
-// descriptionFolder ends with "/" (or is empty for a description never saved). Directory values
-// resolve as the player resolves them: "." is the description folder, "\" and "/" both separate
-// folders, a relative folder lies below the description folder and an absolute one stands as it
-// is. Lines are taken by the prefix of their trimmed text, in the letter case the editor writes.
+// descriptionFolder ends with "/" (or is empty for a description never saved). Lines are read as
+// the player reads them (keys in any letter case, comments cut off, empty values passed over), and
+// Directory values resolve as the player resolves them: "." is the description folder, "\" and
+// "/" both separate folders, a relative folder lies below the description folder and an absolute
+// one stands as it is.
 EditorLists ParseDescriptionPanes(const PaneTexts& panes, const QString& descriptionFolder);
 
 // The page list entry of a page header line (recognised as the player does, in any letter case):

@@ -53,12 +53,16 @@ QString DiscIdText(quint32 random) {
 std::optional<long long> ChapterFrame(long long frame, bool addCd1, const QString& moviePane) {
     if (!addCd1) return frame;
     for (const QString& raw : moviePane.split(u'\n')) {
-        const QString line = TrimDescriptionLine(raw);
-        if (!line.startsWith(u"CD1Frames")) continue;
-        const QString clean = CleanDescriptionLine(line);
-        const std::optional<int> value =
-            ParseDescriptionInt(clean.mid(clean.indexOf(u'=') + 1).trimmed());
-        if (!value || !clean.contains(u'=')) return std::nullopt;
+        const DescriptionLine line = ReadDescriptionLine(raw);
+        const DescriptionKey* key = line.kind == DescriptionLine::Kind::Entry
+                                        ? FindDescriptionKey(DescriptionSection::Movie, line.key)
+                                        : nullptr;
+        const QString text = line.value.trimmed();
+        if (!key || key->Fields[0] != DescriptionField(&DiscDescription::CdFrames) ||
+            key->Cd != 1 || text.isEmpty())
+            continue;
+        const std::optional<int> value = ParseDescriptionInt(text);
+        if (!value) return std::nullopt;
         frame += *value;
     }
     return frame;

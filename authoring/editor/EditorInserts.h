@@ -28,7 +28,8 @@ RewrittenPane RewriteDirectoryLines(const QString& pane, const QString& folder, 
 QString DiscIdText(quint32 random);
 
 // The chapter start to insert for the video's current frame: with addCd1, plus the value of every
-// MOVIE line whose trimmed text starts with "CD1Frames"; nullopt when such a value is no integer.
+// CD1Frames entry of the MOVIE pane (read as the player reads it); nullopt when such a value is
+// no integer.
 std::optional<long long> ChapterFrame(long long frame, bool addCd1, const QString& moviePane);
 
 // Where the header of page number ("[PAGE=" + number + "]" in any letter case, as the player reads

@@ -36,6 +36,20 @@ TEST(DescriptionParse, ListsMoviesPicturesAndPages) {
     EXPECT_EQ(lists.Pages, (QStringList{"12: Chapters 1-4", "13:"}));
 }
 
+TEST(DescriptionParse, LinesAreReadAsThePlayerReadsThem) {
+    using enum DescriptionSection;
+    const PaneTexts panes = Panes({
+        {Movie, "directory = video ; the movie\nAVIName=\nAVIName2=two.avi\nAVINameX=x.avi"},
+        {Menu, "Directory=\nAVIName=m.avi"},
+        {Page, "    pictureFILE=p.jpg\n    PictureFile="},
+    });
+    const EditorLists lists = ParseDescriptionPanes(panes, "/disc/");
+    EXPECT_EQ(lists.MovieFolder, "/disc/video/");
+    EXPECT_EQ(lists.MenuFolder, "");
+    EXPECT_EQ(lists.Movies, (QStringList{"/disc/video/two.avi", "/disc/m.avi"}));
+    EXPECT_EQ(lists.Pictures, (QStringList{"/disc/p.jpg"}));
+}
+
 TEST(DescriptionParse, FilesWithoutAFolderLieBesideTheDescription) {
     const EditorLists lists =
         ParseDescriptionPanes(Panes({{DescriptionSection::Movie, "AVIName=a.avi"}}), "/disc/");

@@ -51,7 +51,8 @@ TEST(EditorInserts, ChapterFrameAddsCd1Frames) {
     EXPECT_EQ(ChapterFrame(250, true, movie), 1250);
     EXPECT_EQ(ChapterFrame(250, true, "AVIName=a"), 250);
     EXPECT_EQ(ChapterFrame(250, true, "CD1Frames=12x"), std::nullopt);
-    EXPECT_EQ(ChapterFrame(250, true, "CD1Frames"), std::nullopt);
+    EXPECT_EQ(ChapterFrame(250, true, "cd1frames = 50\nCD1Frames="), 300);  // as the player reads
+    EXPECT_EQ(ChapterFrame(250, true, "CD1FramesX=5"), 250);
     EXPECT_EQ(ChapterFrame(1, true, "CD1Frames=2147483647\nCD1Frames=2147483647"),
               4294967295LL);  // no overflow
 }
