@@ -57,7 +57,6 @@ TfrmEditor::TfrmEditor(TfrmVideo& video, TfrmPicture& picture, QWidget* parent)
       lstPages_(new QListWidget),
       cmbPictures_(new QComboBox),
       cmbMovies_(new QComboBox) {
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(405, 509);
     std::array<QSplitter*, 4> tabSplitters{};
     const char* tabNames[] = {"STANDARD", "EXTENDED", "CHAPTERS", "PAGES+SELECTIONS"};
