@@ -1,7 +1,6 @@
 // Any description the reader accepts, loaded into the editor's panes and saved as the editor saves
-// it, reads back to the same model. The one known exception is left out: the editor writes [MENU]
-// before the pages, so a description that names a page picture before a [MENU] folder given later
-// in the file finds that picture elsewhere once saved.
+// it, reads back to the same model. The one known exception, which the editor warns of, is left
+// out: pictures named before a later [MENU] folder (PicturesBeforeMenuFolder).
 #include <QByteArray>
 #include <QJsonDocument>
 #include <cstddef>
@@ -11,7 +10,6 @@
 
 #include "authoring/editor/DescriptionFile.h"
 #include "platform/system/TextFile.h"
-#include "player/disc/DescriptionLine.h"
 #include "player/disc/DiscJson.h"
 #include "player/disc/DiscReader.h"
 
@@ -21,24 +19,6 @@ class Silent : public lumora::MessageSink {
   public:
     void ShowMessagePopup(const QString&, bool) override {}
 };
-
-// True when a page picture is read before a [MENU] Directory entry that follows it.
-bool PictureBeforeMenuFolder(const QStringList& lines) {
-    using lumora::DescriptionLine;
-    using lumora::DescriptionSection;
-    DescriptionSection section = DescriptionSection::Main;
-    bool picture = false;
-    for (const QString& raw : lines) {
-        const DescriptionLine line = lumora::ReadDescriptionLine(raw);
-        if (line.kind == DescriptionLine::Kind::Section) section = line.section;
-        if (line.kind == DescriptionLine::Kind::Page) section = DescriptionSection::Page;
-        if (line.kind == DescriptionLine::Kind::Selection) section = DescriptionSection::Selection;
-        if (line.kind != DescriptionLine::Kind::Entry || line.value.isEmpty()) continue;
-        if (section == DescriptionSection::Page && line.key == u"PICTUREFILE") picture = true;
-        if (section == DescriptionSection::Menu && line.key == u"DIRECTORY" && picture) return true;
-    }
-    return false;
-}
 
 QByteArray ModelOf(const QStringList& lines, bool& accepted) {
     static auto disc = std::make_unique<lumora::DiscDescription>();
@@ -55,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList lines = lumora::SplitTextLines(lumora::DecodeSystemText(bytes));
     bool accepted = false;
     const QByteArray original = ModelOf(lines, accepted);
-    if (!accepted || PictureBeforeMenuFolder(lines)) return 0;
+    if (!accepted || lumora::PicturesBeforeMenuFolder(lines)) return 0;
     const QByteArray saved =
         lumora::EncodeDescription(lumora::JoinPanes(lumora::SplitIntoPanes(lines)));
     const QByteArray reread =

@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-std::optional<PaneTexts> ReadDescriptionPanes(const QString& path, QString& error) {
+std::optional<PaneTexts> ReadDescriptionPanes(const QString& path, QString& error,
+                                              bool* picturesMove) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
@@ -22,7 +23,9 @@ std::optional<PaneTexts> ReadDescriptionPanes(const QString& path, QString& erro
         error = QStringLiteral("This is not a text file.");
         return std::nullopt;
     }
-    return SplitIntoPanes(SplitTextLines(DecodeSystemText(bytes)));
+    const QStringList lines = SplitTextLines(DecodeSystemText(bytes));
+    if (picturesMove) *picturesMove = PicturesBeforeMenuFolder(lines);
+    return SplitIntoPanes(lines);
 }
 
 QByteArray EncodeDescription(const QString& text) {
@@ -45,8 +48,9 @@ bool WriteDescriptionPanes(const QString& path, const PaneTexts& panes, QString&
 
 namespace lumora {
 
-bool FormatDescriptionFile(const QString& in, const QString& out, QString& error) {
-    const std::optional<PaneTexts> panes = ReadDescriptionPanes(in, error);
+bool FormatDescriptionFile(const QString& in, const QString& out, QString& error,
+                           bool* picturesMove) {
+    const std::optional<PaneTexts> panes = ReadDescriptionPanes(in, error, picturesMove);
     if (!panes) return false;
     return WriteDescriptionPanes(out.isEmpty() ? in : out, *panes, error);
 }

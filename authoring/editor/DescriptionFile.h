@@ -12,8 +12,10 @@ namespace lumora {
 
 // The panes of the text file at path. nullopt, with the reason in error, when it cannot be read
 // or is no text at all (it holds NUL bytes, as videos and pictures do): such a file is never
-// taken for a description, so a save can never write over it by mistake.
-std::optional<PaneTexts> ReadDescriptionPanes(const QString& path, QString& error);
+// taken for a description, so a save can never write over it by mistake. picturesMove, when
+// given, tells whether saving moves page pictures into the menu folder (PicturesBeforeMenuFolder).
+std::optional<PaneTexts> ReadDescriptionPanes(const QString& path, QString& error,
+                                              bool* picturesMove = nullptr);
 
 // Windows-1252 where that reads back as the same text, UTF-8 otherwise (the player reads both).
 QByteArray EncodeDescription(const QString& text);
@@ -23,6 +25,7 @@ bool WriteDescriptionPanes(const QString& path, const PaneTexts& panes, QString&
 
 // The editor's normalisation without a window: reads in as the editor loads and writes it as the
 // editor saves, to out (or over in when out is empty).
-bool FormatDescriptionFile(const QString& in, const QString& out, QString& error);
+bool FormatDescriptionFile(const QString& in, const QString& out, QString& error,
+                           bool* picturesMove = nullptr);
 
 }  // namespace lumora

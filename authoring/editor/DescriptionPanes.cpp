@@ -74,6 +74,35 @@ PaneTexts SplitIntoPanes(const QStringList& lines) {
     return texts;
 }
 
+bool PicturesBeforeMenuFolder(const QStringList& lines) {
+    DescriptionSection section = Main;
+    bool picture = false;
+    for (const QString& raw : lines) {
+        const DescriptionLine line = ReadDescriptionLine(raw);
+        switch (line.kind) {
+            case DescriptionLine::Kind::Section:
+                section = line.section;
+                continue;
+            case DescriptionLine::Kind::Page:
+                section = Page;
+                continue;
+            case DescriptionLine::Kind::Selection:
+                section = Selection;
+                continue;
+            case DescriptionLine::Kind::Entry:
+                break;
+            default:
+                continue;
+        }
+        const DescriptionKey* key = FindDescriptionKey(section, line.key);
+        if (!key || line.value.isEmpty()) continue;
+        if (key->Fields[0] == DescriptionField(&NavPage::PictureFile)) picture = true;
+        if (picture && key->Fields[0] == DescriptionField(&DiscDescription::MenuDirectory))
+            return true;
+    }
+    return false;
+}
+
 QString JoinPanes(const PaneTexts& panes) {
     const QString end = QStringLiteral("\r\n");
     QString text = QLatin1String(names::kIdLine) + end;

@@ -38,6 +38,16 @@ using PaneTexts = std::array<QString, kPaneCount>;
 // section are stored trimmed; lines before the first header are dropped (the ID line with them).
 PaneTexts SplitIntoPanes(const QStringList& lines);
 
+// True when a page names its picture before a later [MENU] Directory entry. The player resolves a
+// picture against the menu folder read so far, and the editor writes [MENU] before the pages, so
+// once saved such a picture is looked for in the menu folder.
+bool PicturesBeforeMenuFolder(const QStringList& lines);
+
+// What the editor tells the author when it loads such a description.
+inline constexpr char kPicturesMoveWarning[] =
+    "Pages of this description name pictures before its [MENU] Directory is given. Saved, [MENU] "
+    "comes before the pages, and the player will look for these pictures in the menu folder.";
+
 // The file text: the ID line, then each pane that is not empty (the named ones under their
 // header), every line ended by CR LF.
 QString JoinPanes(const PaneTexts& panes);

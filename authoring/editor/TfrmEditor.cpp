@@ -329,11 +329,13 @@ bool TfrmEditor::LoadDescription(const QString& path) {
         return true;
     }
     QString error;
-    const std::optional<PaneTexts> texts = ReadDescriptionPanes(file, error);
+    bool picturesMove = false;
+    const std::optional<PaneTexts> texts = ReadDescriptionPanes(file, error, &picturesMove);
     if (!texts) {
         ShowError(this, file + QStringLiteral(":\n") + error);
         return false;
     }
+    if (picturesMove) QMessageBox::warning(this, kCaption, QLatin1String(kPicturesMoveWarning));
     for (int i = 0; i < kPaneCount; ++i) pane(i)->setPlainText((*texts)[static_cast<size_t>(i)]);
     SetTitle(file);
     ParseDescription();

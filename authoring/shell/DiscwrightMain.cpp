@@ -19,10 +19,12 @@ int Format(const QStringList& args) {
         return kUsage;
     }
     QString error;
-    if (!lumora::FormatDescriptionFile(args[2], args.value(3), error)) {
+    bool picturesMove = false;
+    if (!lumora::FormatDescriptionFile(args[2], args.value(3), error, &picturesMove)) {
         err << args[2] << ": " << error << "\n";
         return 1;
     }
+    if (picturesMove) err << args[2] << ": " << lumora::kPicturesMoveWarning << "\n";
     return 0;
 }
 

@@ -58,6 +58,24 @@ TEST(DescriptionPanes, EmptyPanesWriteNoHeaderAndLinesEndWithCrLf) {
               "    BackgroundMode=1\r\n");
 }
 
+TEST(DescriptionPanes, PicturesBeforeTheMenuFolderAreNoticed) {
+    struct Case {
+        const char* file;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"[MENU]\nDirectory=M\n[PAGE=1]\nPictureFile=a.jpg", false},
+        {"[PAGE=1]\nPictureFile=a.jpg\n[menu]\ndirectory = M", true},
+        {"[PAGE=1]\nPictureFile=a.jpg\n[MENU]\nDirectory=", false},  // an empty value sets nothing
+        {"[PAGE=1]\nPictureFile=\n[MENU]\nDirectory=M", false},
+        {"[MENU]\nDirectory=M\n[PAGE=1]\nPictureFile=a.jpg\n[MENU]\nDirectory=N", true},
+        {"[PAGE=1]\n[SELECTION=1]\nPictureFile=a.jpg\n[MENU]\nDirectory=M", false},
+        {"[PAGE=1]\nPictureFile=a.jpg\n[MOVIE]\nDirectory=M", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PicturesBeforeMenuFolder(Lines(c.file)), c.moves) << c.file;
+}
+
 TEST(DescriptionPanes, PaneTableFollowsTheSectionOrder) {
     QStringList titles;
     for (const EditorPane& pane : EditorPanes()) titles.append(QLatin1String(pane.Title));

@@ -185,6 +185,20 @@ class DiscwrightFrameTest : public QObject {
         QCOMPARE(f.readAll(), before);
     }
 
+    void picturesThatSavingWouldMoveAreToldOfOnOpening() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("P.INI");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[Lumora Ini File]\r\n[PAGE=1]\r\nPictureFile=a.jpg\r\n[MENU]\r\nDirectory=M\r\n");
+        file.close();
+        TfrmParent frame;
+        BoxAnswer ok(QMessageBox::Ok);
+        QVERIFY(frame.OpenDescription(path));
+        QVERIFY(ok.text.contains("the player will look for these pictures in the menu folder"));
+    }
+
     void aFailedSaveKeepsTitleFolderAndChanges() {
         QTemporaryDir dir;
         const QString path = CopyOfDemoDescription(dir);

@@ -15,6 +15,7 @@ namespace {
 struct ProcessRun {
     int status = -1;
     QByteArray out;
+    QByteArray err;
 };
 
 ProcessRun Start(const QString& program, const QStringList& arguments) {
@@ -24,6 +25,7 @@ ProcessRun Start(const QString& program, const QStringList& arguments) {
     if (!process.waitForFinished(60000)) return run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
     return run;
 }
 
@@ -65,6 +67,17 @@ TEST(FormatCommand, DemoDiscRoundTrip) {
     EXPECT_EQ(Bytes(again), Bytes(formatted));
     ASSERT_EQ(Start(discwright, {"--format", again}).status, 0);  // over itself
     EXPECT_EQ(Bytes(again), Bytes(formatted));
+}
+
+TEST(FormatCommand, WarnsWhenPicturesWouldMove) {
+    const TempDisc tmp;
+    const QString in = tmp.write(
+        "in.ini", {"[Lumora Ini File]", "[PAGE=1]", "PictureFile=a.jpg", "[MENU]", "Directory=M"});
+    const ProcessRun run =
+        Start(QStringLiteral(DISCWRIGHT_PATH), {"--format", in, tmp.path("out.ini")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.contains("the player will look for these pictures in the menu folder"));
+    EXPECT_TRUE(QFile::exists(tmp.path("out.ini")));
 }
 
 TEST(FormatCommand, ErrorsAndUsage) {
