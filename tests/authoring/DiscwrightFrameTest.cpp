@@ -347,6 +347,23 @@ class DiscwrightFrameTest : public QObject {
         QVERIFY(editor->movies()->itemText(0).endsWith("/MOVIE/SPECIALS/TESTCARD.AVI"));
     }
 
+    void tileArrangesSideBySideOrAboveEachOther() {
+        TfrmParent frame;
+        frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        frame.show();
+        QWidget* first = frame.NewDescription()->parentWidget();
+        QWidget* second = frame.NewDescription()->parentWidget();
+        frame.action(ShellCommand::TileVertically)->trigger();
+        QVERIFY(frame.action(ShellCommand::TileVertically)->isChecked());
+        frame.Run(ShellCommand::Tile);
+        QCOMPARE(first->y(), second->y());
+        QVERIFY(first->x() != second->x());
+        frame.action(ShellCommand::TileVertically)->trigger();
+        frame.Run(ShellCommand::Tile);
+        QCOMPARE(first->x(), second->x());
+        QVERIFY(first->y() != second->y());
+    }
+
     void pageListFindsItsPage() {
         QTemporaryDir dir;
         TfrmParent frame;
@@ -389,7 +406,8 @@ class DiscwrightFrameTest : public QObject {
         QCOMPARE(shown.pixelColor(75, 120), QColor(Qt::yellow));
         frame.Tick();
         QCOMPARE(frame.areaField()->text(), QString("50,100-100,120"));
-        frame.jumpField()->setText("60");
+        QTest::keyClicks(frame.jumpField(), "6x0");  // letters have no effect
+        QCOMPARE(frame.jumpField()->text(), QString("60"));
         QTest::keyClick(frame.jumpField(), Qt::Key_Return);
         QCOMPARE(frame.jumpField()->text(), QString());
         QTRY_COMPARE(video.CurrentFrame(), 60LL);
