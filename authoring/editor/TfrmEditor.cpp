@@ -102,7 +102,6 @@ QWidget* TfrmEditor::MakePaneBlock(int index) {
     const EditorPane& info = EditorPanes()[static_cast<size_t>(index)];
     auto* block = new QWidget;
     auto* title = new QPushButton(QLatin1String(info.Title));
-    title->setFlat(false);
     title->setStyleSheet(QStringLiteral("text-align: left; padding: 1px 4px; font-weight: bold;"));
     auto* edit = new QPlainTextEdit;
     edit->setObjectName(QLatin1String(info.Name));
