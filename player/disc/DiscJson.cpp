@@ -1,6 +1,10 @@
 #include "player/disc/DiscJson.h"
 
 #include <QJsonArray>
+#include <type_traits>
+#include <variant>
+
+#include "player/disc/DescriptionKeys.h"
 
 namespace lumora {
 namespace {
@@ -29,16 +33,55 @@ QString StyleLetters(unsigned style) {
     return letters;
 }
 
+template <typename M>
+struct MemberOf;
+template <typename C, typename V>
+struct MemberOf<V C::*> {
+    using Record = C;
+};
+
+// Every field of record type R that a key of the table fills, under its name in the model.
+template <typename R>
+void InsertKeyFields(QJsonObject& json, const R& record) {
+    for (const DescriptionKey& key : DescriptionKeys()) {
+        for (int i = 0; i < kMaxKeyFields; ++i) {
+            std::visit(
+                [&](auto member) {
+                    using M = decltype(member);
+                    if constexpr (!std::is_same_v<M, std::monostate>) {
+                        if constexpr (std::is_same_v<typename MemberOf<M>::Record, R>) {
+                            const auto& value = record.*member;
+                            using V = std::remove_cvref_t<decltype(value)>;
+                            if constexpr (std::is_same_v<V, PerCdText> ||
+                                          std::is_same_v<V, PerCdInt>)
+                                json.insert(QLatin1String(key.FieldNames[i]), CdArray(value));
+                            else
+                                json.insert(QLatin1String(key.FieldNames[i]), value);
+                        }
+                    }
+                },
+                key.Fields[static_cast<size_t>(i)]);
+        }
+    }
+}
+
+template <typename R>
+QJsonObject KeyFields(const R& record) {
+    QJsonObject json;
+    InsertKeyFields(json, record);
+    return json;
+}
+
 QJsonObject TableJson(const SubtitleTable& table) {
     QJsonArray cues;
     for (int slot = 1; slot <= table.Count; ++slot) {
         const SubtitleCue& cue = table.Cue(slot);
         cues.append(QJsonArray{cue.Start, cue.End, cue.Text});
     }
-    return {{"Count", table.Count},
-            {"Offset", table.Offset},
-            {"Multiplier", table.Multiplier},
-            {"Cues", cues}};
+    QJsonObject json = KeyFields(table);
+    json.insert("Count", table.Count);
+    json.insert("Cues", cues);
+    return json;
 }
 
 bool IsListed(const NavSelection& s) {
@@ -46,41 +89,19 @@ bool IsListed(const NavSelection& s) {
            !s.Parameter.isEmpty();
 }
 
-QJsonObject PageJson(const NavPage& page, const QJsonObject& selections) {
-    return {{"BackgroundMode", page.BackgroundMode},
-            {"PictureFile", page.PictureFile},
-            {"VideoFirst", page.VideoFirst},
-            {"VideoLast", page.VideoLast},
-            {"PictureDuration", page.PictureDuration},
-            {"VideoLoop", page.VideoLoop},
-            {"JumpTarget", page.JumpTarget},
-            {"JumpAtEnd", page.JumpAtEnd},
-            {"ActionAtEnd", page.ActionAtEnd},
-            {"SelectionAvailable", page.SelectionAvailable},
-            {"SelectionOrdering", page.SelectionOrdering},
-            {"DefaultSelection", page.DefaultSelection},
-            {"ProhibitBefore", page.ProhibitBefore},
-            {"ProhibitAfter", page.ProhibitAfter},
-            {"Selections", selections}};
-}
-
 QJsonObject PagesJson(const DiscDescription& disc) {
     QJsonObject pages;
     for (int number = 1; number <= kMaxPages; ++number) {
         const NavPage& page = disc.Pages[number];
         QJsonObject selections;
-        for (int i = 1; i <= kMaxSelections; ++i) {
-            const NavSelection& s = page.Selections[i];
-            if (!IsListed(s)) continue;
-            selections.insert(QString::number(i), QJsonObject{{"Left", s.Left},
-                                                              {"Top", s.Top},
-                                                              {"Right", s.Right},
-                                                              {"Bottom", s.Bottom},
-                                                              {"Action", s.Action},
-                                                              {"Parameter", s.Parameter}});
-        }
-        if (page.BackgroundMode != 0 || !selections.isEmpty())
-            pages.insert(QString::number(number), PageJson(page, selections));
+        for (int i = 1; i <= kMaxSelections; ++i)
+            if (IsListed(page.Selections[i]))
+                selections.insert(QString::number(i), KeyFields(page.Selections[i]));
+        if (page.BackgroundMode == 0 && selections.isEmpty()) continue;
+        QJsonObject json = KeyFields(page);
+        json.insert("JumpTarget", page.JumpTarget);
+        json.insert("Selections", selections);
+        pages.insert(QString::number(number), json);
     }
     return pages;
 }
@@ -88,65 +109,30 @@ QJsonObject PagesJson(const DiscDescription& disc) {
 }  // namespace
 
 QJsonObject DiscDescriptionToJson(const DiscDescription& d) {
+    // What no key fills directly: the folder, what the reader works out, the player's choices.
     QJsonObject json{
         {"DescriptionFolder", d.DescriptionFolder},
-        {"ID", d.ID},
-        {"Title", d.Title},
-        {"CDNumber", d.CDNumber},
-        {"Delay", d.Delay},
         {"MultiCd", d.MultiCd},
-        {"MovieDirectory", d.MovieDirectory},
-        {"MovieFile", CdArray(d.MovieFile)},
-        {"CdFrames", CdArray(d.CdFrames)},
         {"HasChapters", d.HasChapters},
         {"ChapterCount", d.ChapterCount},
         {"HasLanguages", d.HasLanguages},
         {"LanguageCount", d.LanguageCount},
-        {"LanguageDirectory", d.LanguageDirectory},
-        {"MultipleAudioAvi", d.MultipleAudioAvi},
-        {"PrimaryShort", d.PrimaryShort},
-        {"PrimaryLong", d.PrimaryLong},
         {"CurrentLanguage", d.CurrentLanguage},
         {"HasSubtitles", d.HasSubtitles},
         {"SubtitleCount", d.SubtitleCount},
-        {"SubtitleDirectory", d.SubtitleDirectory},
-        {"SubtitleFormat", d.SubtitleFormat},
-        {"Lines", d.Lines},
-        {"EstimateDisplayDuration", d.EstimateDisplayDuration},
-        {"MaxDisplayDuration", d.MaxDisplayDuration},
-        {"DialogString", d.DialogString},
         {"CurrentSubtitle", d.CurrentSubtitle},
         {"HasSpecials", d.HasSpecials},
         {"SpecialCount", d.SpecialCount},
-        {"SpecialsCd", d.SpecialsCd},
         {"HasMenu", d.HasMenu},
-        {"MenuDirectory", d.MenuDirectory},
-        {"MenuVideo", d.MenuVideo},
-        {"MenuAudio", d.MenuAudio},
-        {"StartPage", d.StartPage},
-        {"MenuPage", d.MenuPage},
-        {"ChaptersPage", d.ChaptersPage},
-        {"SpecialsPage", d.SpecialsPage},
-        {"MenuWidth", d.MenuWidth},
-        {"MenuHeight", d.MenuHeight},
     };
-    json.insert("Chapters", NumberedObject(d.Chapters, d.ChapterCount, [](const ChapterEntry& c) {
-                    return QJsonObject{{"StartFrame", c.StartFrame}, {"Title", c.Title}};
-                }));
-    json.insert(
-        "Languages", NumberedObject(d.Languages, d.LanguageCount, [](const LanguageEntry& l) {
-            return QJsonObject{
-                {"ShortName", l.ShortName}, {"LongName", l.LongName}, {"Files", CdArray(l.Files)}};
-        }));
-    json.insert(
-        "Subtitles", NumberedObject(d.Subtitles, d.SubtitleCount, [](const SubtitleEntry& s) {
-            return QJsonObject{
-                {"ShortName", s.ShortName}, {"LongName", s.LongName}, {"FileName", s.FileName}};
-        }));
+    InsertKeyFields(json, d);
+    json.insert("Chapters", NumberedObject(d.Chapters, d.ChapterCount, KeyFields<ChapterEntry>));
+    json.insert("Languages",
+                NumberedObject(d.Languages, d.LanguageCount, KeyFields<LanguageEntry>));
+    json.insert("Subtitles",
+                NumberedObject(d.Subtitles, d.SubtitleCount, KeyFields<SubtitleEntry>));
     json.insert("Tables", NumberedObject(d.Tables, d.SubtitleCount, TableJson));
-    json.insert("Specials", NumberedObject(d.Specials, d.SpecialCount, [](const SpecialEntry& s) {
-                    return QJsonObject{{"FileName", s.FileName}, {"Title", s.Title}};
-                }));
+    json.insert("Specials", NumberedObject(d.Specials, d.SpecialCount, KeyFields<SpecialEntry>));
     json.insert("Defaults", QJsonObject{{"FontName", d.Defaults.FontName},
                                         {"Size", d.Defaults.Size},
                                         {"Colour", d.Defaults.Colour},

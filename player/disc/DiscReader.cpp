@@ -3,18 +3,20 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 #include "common/DescriptionNames.h"
 #include "common/PopupTexts.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
+#include "player/disc/DescriptionLine.h"
 #include "player/disc/DescriptionText.h"
 #include "player/subtitles/SubtitleFiles.h"
 
 namespace lumora {
 namespace {
-
-namespace n = names;
 
 const QString kGeneralError = QStringLiteral("General parsing error|(probably illegal integer)");
 
@@ -39,33 +41,27 @@ double ToNumber(const QString& text) {
 
 bool ToFlag(const QString& text) { return text == u"1"; }
 
-enum class Section {
-    None,
-    Main,
-    Movie,
-    Chapters,
-    Languages,
-    Subtitles,
-    Specials,
-    Menu,
-    Page,
-    Selection
+template <typename M>
+struct MemberOf;
+template <typename C, typename V>
+struct MemberOf<V C::*> {
+    using Record = C;
+    using Value = V;
 };
 
-struct NamedSection {
-    const char* header;
-    Section section;
-};
+// The field of record a key's field names; a key of another record is a fault of the key table.
+template <typename T, typename Variant>
+struct IsAlternative;
+template <typename T, typename... A>
+struct IsAlternative<T, std::variant<A...>> : std::bool_constant<(std::is_same_v<T, A> || ...)> {};
 
-constexpr std::array kNamedSections{
-    NamedSection{n::kMain, Section::Main},
-    NamedSection{n::kMenu, Section::Menu},
-    NamedSection{n::kMovie, Section::Movie},
-    NamedSection{n::kChapters, Section::Chapters},
-    NamedSection{n::kLanguages, Section::Languages},
-    NamedSection{n::kSubtitles, Section::Subtitles},
-    NamedSection{n::kSpecials, Section::Specials},
-};
+template <typename V, typename R>
+V& FieldIn(const DescriptionField& field, R& record) {
+    if constexpr (IsAlternative<V R::*, DescriptionField>::value) {
+        if (const auto* member = std::get_if<V R::*>(&field)) return record.**member;
+    }
+    throw std::logic_error("description key field of another type");
+}
 
 class DescriptionReader {
   public:
@@ -74,18 +70,34 @@ class DescriptionReader {
         disc_.DescriptionFolder = folder;
     }
 
-    void ReadLine(const QString& line, int lineNumber) {
+    void ReadLine(const DescriptionLine& line, int lineNumber) {
+        using Kind = DescriptionLine::Kind;
         lineNumber_ = lineNumber;
-        if (line.startsWith(u'[')) {
-            ReadHeader(line);
-            return;
+        switch (line.kind) {
+            case Kind::Empty:
+                return;
+            case Kind::Section:
+                section_ = line.section;
+                inSection_ = true;
+                return;
+            case Kind::Page:
+                section_ = DescriptionSection::Page;
+                inSection_ = true;
+                page_ = HeaderNumber(line, "PAGE", "Page", kMaxPages);
+                return;
+            case Kind::Selection:
+                section_ = DescriptionSection::Selection;
+                inSection_ = true;
+                selection_ = HeaderNumber(line, "SELECTION", "Selection", kMaxSelections);
+                return;
+            case Kind::UnknownHeader:
+                Fail(QStringLiteral("Unknown Section"));
+            case Kind::NoEquals:
+                Fail(QStringLiteral("Missing \"=\" in entry"));
+            case Kind::Entry:
+                if (!line.value.isEmpty()) ReadEntry(line.key, line.value);
+                return;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) Fail(QStringLiteral("Missing \"=\" in entry"));
-        const QString key = line.left(eq).trimmed().toUpper();
-        const QString value = line.mid(eq + 1).left(kMaxValueLength);
-        if (value.isEmpty()) return;
-        ReadEntry(key, value);
     }
 
     // What remains once every line has been read.
@@ -115,149 +127,224 @@ class DescriptionReader {
                                      : page - static_cast<long long>(*value);
     }
 
-    void ReadHeader(const QString& line) {
-        const QString header = line.toUpper();
-        for (const NamedSection& named : kNamedSections) {
-            if (header == QLatin1String(named.header)) {
-                section_ = named.section;
-                return;
-            }
-        }
-        // "[PAGE=n]" and "[SELECTION=n]": the number becomes the current page or selection.
-        struct NumberedHeader {
-            const char* prefix;
-            const char* kind;
-            const char* noun;
-            int capacity;
-            Section section;
-            int DescriptionReader::*current;
-        };
-        static constexpr NumberedHeader kNumberedHeaders[] = {
-            {n::kPagePrefix, "PAGE", "Page", kMaxPages, Section::Page, &DescriptionReader::page_},
-            {n::kSelectionPrefix, "SELECTION", "Selection", kMaxSelections, Section::Selection,
-             &DescriptionReader::selection_},
-        };
-        for (const NumberedHeader& numbered : kNumberedHeaders) {
-            if (!header.startsWith(QLatin1String(numbered.prefix))) continue;
-            const QString number = NumberOfHeader(header, numbered.kind);
-            section_ = numbered.section;
-            const int value = ToInt(number);
-            if (value > numbered.capacity)
-                Fail(QLatin1String(numbered.noun) + QStringLiteral(" number ") + number +
-                     QStringLiteral("|too large"));
-            this->*numbered.current = value;
-            return;
-        }
-        Fail(QStringLiteral("Unknown Section"));
-    }
-
-    // The text between the first "=" and the line's last character, as written.
-    static QString NumberOfHeader(const QString& header, const char* kind) {
-        const qsizetype eq = header.indexOf(u'=');
-        if (eq < 0)
+    static int HeaderNumber(const DescriptionLine& line, const char* kind, const char* noun,
+                            int capacity) {
+        if (!line.hasEquals)
             Fail(QStringLiteral("Missing \"=\" in|") + QLatin1String(kind) +
                  QStringLiteral(" Section Header"));
-        return header.mid(eq + 1, header.size() - eq - 2);
+        const int value = ToInt(line.number);
+        if (value > capacity)
+            Fail(QLatin1String(noun) + QStringLiteral(" number ") + line.number +
+                 QStringLiteral("|too large"));
+        return value;
     }
 
     void ReadEntry(const QString& key, const QString& value) {
+        if (!inSection_) Fail(QStringLiteral("Statement without|Section Header"));
         switch (section_) {
-            case Section::None:
-                Fail(QStringLiteral("Statement without|Section Header"));
-            case Section::Main:
-                return ReadMain(key, value);
-            case Section::Movie:
-                return ReadMovie(key, value);
-            case Section::Chapters:
+            case DescriptionSection::Chapters:
                 disc_.HasChapters = true;
-                return ReadChapter(key, value);
-            case Section::Languages:
+                break;
+            case DescriptionSection::Languages:
                 disc_.HasLanguages = true;
-                return ReadLanguages(key, value);
-            case Section::Subtitles:
+                break;
+            case DescriptionSection::Subtitles:
                 disc_.HasSubtitles = true;
-                return ReadSubtitles(key, value);
-            case Section::Specials:
+                break;
+            case DescriptionSection::Specials:
                 disc_.HasSpecials = true;
-                return ReadSpecials(key, value);
-            case Section::Menu:
+                break;
+            case DescriptionSection::Menu:
                 disc_.HasMenu = true;
-                return ReadMenu(key, value);
-            case Section::Page:
-                return ReadPage(key, value);
-            case Section::Selection:
-                return ReadSelection(key, value);
+                break;
+            default:
+                break;
         }
+        const DescriptionKey* found = FindDescriptionKey(section_, key);
+        if (!found) {
+            if (section_ == DescriptionSection::Main)
+                Fail(QStringLiteral("Unknown Statement|in this section"));
+            return;  // other sections ignore keys they do not know
+        }
+        if (found->Form == DescriptionForm::CopyFrom) return CopyRecord(ToInt(value));
+        if (found->Numbered) return ReadNumbered(*found, ToInt(key), value);
+        std::visit(
+            [&](auto member) {
+                using M = decltype(member);
+                if constexpr (!std::is_same_v<M, std::monostate>)
+                    Store(*found, RecordOf<typename MemberOf<M>::Record>(), value);
+            },
+            found->Fields[0]);
     }
 
-    void ReadMain(const QString& key, const QString& value) {
-        if (key == n::kTitle) {
-            disc_.Title = value;
-        } else if (key == n::kId) {
-            disc_.ID = value;
-        } else if (key == n::kCdNumber) {
-            disc_.CDNumber = ToInt(value);
-        } else if (key == n::kDelay) {
-            disc_.Delay = ToInt(value);
-            if (hooks_.setWindInterval)
-                hooks_.setWindInterval(static_cast<int>(
-                    std::clamp(static_cast<long long>(disc_.Delay) * 1000, 0LL, 2147483647LL)));
-        } else if (key != n::kMenuAvailable && key != n::kChaptersAvailable) {
-            Fail(QStringLiteral("Unknown Statement|in this section"));
-        }
-    }
-
-    void ReadMovie(const QString& key, const QString& value) {
-        static const std::array<std::pair<const char*, int>, 5> kFiles{{{n::kAviName, 1},
-                                                                        {n::kAvi2Name, 2},
-                                                                        {n::kAviName2, 2},
-                                                                        {n::kAvi3Name, 3},
-                                                                        {n::kAviName3, 3}}};
-        static const std::array<std::pair<const char*, int>, 3> kFrames{
-            {{n::kCd1Frames, 1}, {n::kCd2Frames, 2}, {n::kCd3Frames, 3}}};
-        if (key == n::kDirectory) {
-            disc_.MovieDirectory = ResolveDirectory(value);
-            return;
-        }
-        for (const auto& [name, cd] : kFiles)
-            if (key == name) disc_.MovieFile[static_cast<size_t>(cd)] = FromWindowsPath(value);
-        for (const auto& [name, cd] : kFrames) {
-            if (key != name) continue;
-            if (cd > 1) disc_.MultiCd = true;
-            disc_.CdFrames[static_cast<size_t>(cd)] = ToInt(value);
-        }
-    }
-
-    void ReadChapter(const QString& key, const QString& value) {
-        const int number = ToInt(key);
-        const auto [frame, title] = SplitAtFirst(value, u' ');
-        const int start = ToInt(frame);
-        if (!disc_.Chapters.InRange(number)) return;
-        disc_.Chapters[number] = ChapterEntry{start, title};
-        disc_.ChapterCount = std::max(disc_.ChapterCount, number);
-    }
-
-    void ReadLanguages(const QString& key, const QString& value) {
-        if (key == n::kDirectory) {
-            disc_.LanguageDirectory = ResolveDirectory(value);
-        } else if (key == n::kMultipleAudioAvi) {
-            disc_.MultipleAudioAvi = ToFlag(value);
-        } else if (key == n::kPrimary) {
-            std::tie(disc_.PrimaryShort, disc_.PrimaryLong) = SplitAtFirst(value, u' ');
-        } else if (key == n::kFile) {
-            if (!disc_.Languages.InRange(language_)) return;
-            auto& files = disc_.Languages[language_].Files;
-            auto [first, rest] = SplitPair(value);
-            const auto [second, third] = SplitPair(rest);
-            files[1] = FromWindowsPath(first);
-            files[2] = FromWindowsPath(second);
-            files[3] = FromWindowsPath(third);
+    // The record that keys of type R fill: the model, the current page or selection, or the entry
+    // of the latest number; one that lies outside its table is read into scratch and dropped.
+    template <typename R>
+    R& RecordOf() {
+        if constexpr (std::is_same_v<R, DiscDescription>) {
+            return disc_;
+        } else if constexpr (std::is_same_v<R, NavPage>) {
+            return CurrentPage() ? *CurrentPage() : scratchPage_;
+        } else if constexpr (std::is_same_v<R, NavSelection>) {
+            NavPage* page = CurrentPage();
+            return page && page->Selections.InRange(selection_) ? page->Selections[selection_]
+                                                                : scratchSelection_;
+        } else if constexpr (std::is_same_v<R, LanguageEntry>) {
+            return disc_.Languages.InRange(language_) ? disc_.Languages[language_]
+                                                      : scratchLanguage_;
+        } else if constexpr (std::is_same_v<R, SubtitleEntry>) {
+            return disc_.Subtitles.InRange(subtitle_) ? disc_.Subtitles[subtitle_]
+                                                      : scratchSubtitle_;
+        } else if constexpr (std::is_same_v<R, SubtitleTable>) {
+            return disc_.Subtitles.InRange(subtitle_) ? disc_.Tables[subtitle_] : scratchTable_;
         } else {
-            language_ = ToInt(key);
-            if (!disc_.Languages.InRange(language_)) return;
-            LanguageEntry& entry = disc_.Languages[language_];
-            std::tie(entry.ShortName, entry.LongName) = SplitAtFirst(value, u' ');
-            disc_.LanguageCount = std::max(disc_.LanguageCount, language_);
+            static_assert(std::is_same_v<R, ChapterEntry> || std::is_same_v<R, SpecialEntry>);
+            throw std::logic_error("numbered entries are read by ReadNumbered");
+        }
+    }
+
+    // "n=value" of a numbered table: the entry is read, then kept when n fits the table.
+    void ReadNumbered(const DescriptionKey& key, int number, const QString& value) {
+        switch (key.Section) {
+            case DescriptionSection::Chapters:
+                return StoreNumbered(key, disc_.Chapters, disc_.ChapterCount, number, value);
+            case DescriptionSection::Languages:
+                language_ = number;
+                return StoreNumbered(key, disc_.Languages, disc_.LanguageCount, number, value);
+            case DescriptionSection::Subtitles:
+                subtitle_ = number;
+                return StoreNumbered(key, disc_.Subtitles, disc_.SubtitleCount, number, value);
+            case DescriptionSection::Specials:
+                return StoreNumbered(key, disc_.Specials, disc_.SpecialCount, number, value);
+            default:
+                throw std::logic_error("section without numbered entries");
+        }
+    }
+
+    template <typename T, int N>
+    void StoreNumbered(const DescriptionKey& key, Numbered<T, N>& table, int& count, int number,
+                       const QString& value) {
+        T scratch{};
+        Store(key, table.InRange(number) ? table[number] : scratch, value);
+        if (!table.InRange(number)) return;
+        count = std::max(count, number);
+    }
+
+    template <typename R>
+    void Store(const DescriptionKey& key, R& r, const QString& value) {
+        const auto& f = key.Fields;
+        switch (key.Form) {
+            case DescriptionForm::Text:
+            case DescriptionForm::Jump:
+                FieldIn<QString>(f[0], r) = value;
+                if (key.Form == DescriptionForm::Jump && &r != static_cast<void*>(&scratchPage_))
+                    jumpLines_[static_cast<size_t>(page_)] = lineNumber_;
+                return;
+            case DescriptionForm::Integer:
+                FieldIn<int>(f[0], r) = ToInt(value);
+                return;
+            case DescriptionForm::Number:
+                FieldIn<double>(f[0], r) = ToNumber(value);
+                return;
+            case DescriptionForm::Flag:
+                FieldIn<bool>(f[0], r) = ToFlag(value);
+                return;
+            case DescriptionForm::File:
+                if (key.Cd > 0)
+                    FieldIn<PerCdText>(f[0], r)[static_cast<size_t>(key.Cd)] = FromWindowsPath(value);
+                else
+                    FieldIn<QString>(f[0], r) = FromWindowsPath(value);
+                return;
+            case DescriptionForm::Directory:
+                FieldIn<QString>(f[0], r) = ResolveDirectory(value);
+                return;
+            case DescriptionForm::Picture:
+                FieldIn<QString>(f[0], r) = ResolvePicture(value);
+                return;
+            case DescriptionForm::Range: {
+                const auto [first, last] = SplitAtFirst(value, u'-');
+                FieldIn<int>(f[0], r) = ToInt(first);
+                FieldIn<int>(f[1], r) = ToInt(last);
+                return;
+            }
+            case DescriptionForm::Size: {
+                if (!value.contains(u',')) Fail(QStringLiteral("Missing \",\"|in SIZE statement"));
+                const auto [width, height] = SplitAtFirst(value, u',');
+                FieldIn<int>(f[0], r) = ToInt(width);
+                FieldIn<int>(f[1], r) = ToInt(height);
+                return;
+            }
+            case DescriptionForm::Area: {
+                const auto [topLeft, bottomRight] = SplitAtFirst(value, u'-');
+                const auto [left, top] = SplitAtFirst(topLeft, u',');
+                const auto [right, bottom] = SplitAtFirst(bottomRight, u',');
+                FieldIn<double>(f[0], r) = ToInt(left);
+                FieldIn<double>(f[1], r) = ToInt(top);
+                FieldIn<double>(f[2], r) = ToInt(right);
+                FieldIn<double>(f[3], r) = ToInt(bottom);
+                return;
+            }
+            case DescriptionForm::Format: {
+                const int format = ToInt(value);
+                // Only the five known formats; anything else leaves the format to be recognised.
+                if (format >= 0 && format <= 4) FieldIn<int>(f[0], r) = format;
+                return;
+            }
+            case DescriptionForm::Delay: {
+                int& delay = FieldIn<int>(f[0], r);
+                delay = ToInt(value);
+                if (hooks_.setWindInterval)
+                    hooks_.setWindInterval(static_cast<int>(
+                        std::clamp(static_cast<long long>(delay) * 1000, 0LL, 2147483647LL)));
+                return;
+            }
+            case DescriptionForm::Frames:
+                if (key.Cd > 1) disc_.MultiCd = true;
+                FieldIn<PerCdInt>(f[0], r)[static_cast<size_t>(key.Cd)] = ToInt(value);
+                return;
+            case DescriptionForm::FileList: {
+                PerCdText& files = FieldIn<PerCdText>(f[0], r);
+                auto [first, rest] = SplitPair(value);
+                const auto [second, third] = SplitPair(rest);
+                files[1] = FromWindowsPath(first);
+                files[2] = FromWindowsPath(second);
+                files[3] = FromWindowsPath(third);
+                return;
+            }
+            case DescriptionForm::NameParts:
+                std::tie(FieldIn<QString>(f[0], r), FieldIn<QString>(f[1], r)) =
+                    SplitAtFirst(value, u' ');
+                return;
+            case DescriptionForm::FrameTitle: {
+                const auto [frame, title] = SplitAtFirst(value, u' ');
+                FieldIn<int>(f[0], r) = ToInt(frame);
+                FieldIn<QString>(f[1], r) = title;
+                return;
+            }
+            case DescriptionForm::FileTitle: {
+                const auto [file, title] = SplitAtFirst(value, u' ');
+                FieldIn<QString>(f[0], r) = FromWindowsPath(file);
+                FieldIn<QString>(f[1], r) = title;
+                return;
+            }
+            case DescriptionForm::CopyFrom:
+            case DescriptionForm::Accepted:
+                return;
+        }
+    }
+
+    // COPYFROM: the whole current page (selections included) or selection becomes a copy of the
+    // named one as it stands now.
+    void CopyRecord(int source) {
+        NavPage* page = CurrentPage();
+        if (section_ == DescriptionSection::Page) {
+            if (page && disc_.Pages.InRange(source)) {
+                *page = disc_.Pages[source];
+                jumpLines_[static_cast<size_t>(page_)] = jumpLines_[static_cast<size_t>(source)];
+            }
+        } else if (page && page->Selections.InRange(selection_) &&
+                   page->Selections.InRange(source)) {
+            page->Selections[selection_] = page->Selections[source];
         }
     }
 
@@ -268,136 +355,7 @@ class DescriptionReader {
         return {text.left(at), text.mid(at + 1)};
     }
 
-    void ReadSubtitles(const QString& key, const QString& value) {
-        const bool current = disc_.Subtitles.InRange(subtitle_);
-        if (key == n::kDirectory) {
-            disc_.SubtitleDirectory = ResolveDirectory(value);
-        } else if (key == n::kFormat) {
-            const int format = ToInt(value);
-            // Only the five known formats; anything else leaves the format to be recognised.
-            if (format >= 0 && format <= 4) disc_.SubtitleFormat = format;
-        } else if (key == n::kDialogString) {
-            disc_.DialogString = value;
-        } else if (key == n::kLines) {
-            disc_.Lines = ToInt(value);
-        } else if (key == n::kEstimateDisplayDuration) {
-            disc_.EstimateDisplayDuration = ToFlag(value);
-        } else if (key == n::kMaxDisplayDuration) {
-            disc_.MaxDisplayDuration = ToInt(value);
-        } else if (key == n::kFile) {
-            if (current) disc_.Subtitles[subtitle_].FileName = FromWindowsPath(value);
-        } else if (key == n::kOffset) {
-            const int offset = ToInt(value);
-            if (current) disc_.Tables[subtitle_].Offset = offset;
-        } else if (key == n::kMultiplier) {
-            const int multiplier = ToInt(value);
-            if (current) disc_.Tables[subtitle_].Multiplier = multiplier;
-        } else {
-            subtitle_ = ToInt(key);
-            if (!disc_.Subtitles.InRange(subtitle_)) return;
-            SubtitleEntry& entry = disc_.Subtitles[subtitle_];
-            std::tie(entry.ShortName, entry.LongName) = SplitAtFirst(value, u' ');
-            disc_.SubtitleCount = std::max(disc_.SubtitleCount, subtitle_);
-        }
-    }
-
-    void ReadSpecials(const QString& key, const QString& value) {
-        if (key == n::kCd) {
-            disc_.SpecialsCd = ToInt(value);
-            return;
-        }
-        const int number = ToInt(key);
-        if (!disc_.Specials.InRange(number)) return;
-        const auto [file, title] = SplitAtFirst(value, u' ');
-        disc_.Specials[number] = SpecialEntry{FromWindowsPath(file), title};
-        disc_.SpecialCount = std::max(disc_.SpecialCount, number);
-    }
-
-    void ReadMenu(const QString& key, const QString& value) {
-        static const std::array<std::pair<const char*, int DiscDescription::*>, 4> kPages{{
-            {n::kStartPage, &DiscDescription::StartPage},
-            {n::kMenuPage, &DiscDescription::MenuPage},
-            {n::kChaptersPage, &DiscDescription::ChaptersPage},
-            {n::kSpecialsPage, &DiscDescription::SpecialsPage},
-        }};
-        if (key == n::kDirectory) {
-            disc_.MenuDirectory = ResolveDirectory(value);
-        } else if (key == n::kAviName) {
-            disc_.MenuVideo = FromWindowsPath(value);
-        } else if (key == n::kAudioName) {
-            disc_.MenuAudio = FromWindowsPath(value);
-        } else if (key == n::kSize) {
-            if (!value.contains(u',')) Fail(QStringLiteral("Missing \",\"|in SIZE statement"));
-            const auto [width, height] = SplitAtFirst(value, u',');
-            disc_.MenuWidth = ToInt(width);
-            disc_.MenuHeight = ToInt(height);
-        } else {
-            for (const auto& [name, field] : kPages)
-                if (key == name) disc_.*field = ToInt(value);
-        }
-    }
-
     NavPage* CurrentPage() { return disc_.Pages.InRange(page_) ? &disc_.Pages[page_] : nullptr; }
-
-    void ReadPage(const QString& key, const QString& value) {
-        NavPage& p = CurrentPage() ? *CurrentPage() : scratchPage_;
-        if (key == n::kCopyFrom) {
-            const int source = ToInt(value);
-            if (&p != &scratchPage_ && disc_.Pages.InRange(source)) {
-                p = disc_.Pages[source];
-                jumpLines_[static_cast<size_t>(page_)] = jumpLines_[static_cast<size_t>(source)];
-            }
-        } else if (key == n::kBackgroundMode) {
-            p.BackgroundMode = ToInt(value);
-        } else if (key == n::kPictureFile) {
-            p.PictureFile = ResolvePicture(value);
-        } else if (key == n::kVideoRange) {
-            const auto [first, last] = SplitAtFirst(value, u'-');
-            p.VideoFirst = ToInt(first);
-            p.VideoLast = ToInt(last);
-        } else if (key == n::kVideoLoop) {
-            p.VideoLoop = ToFlag(value);
-        } else if (key == n::kPictureDuration) {
-            p.PictureDuration = ToInt(value);
-        } else if (key == n::kJumpAtEnd) {
-            p.JumpAtEnd = value;
-            if (&p != &scratchPage_) jumpLines_[static_cast<size_t>(page_)] = lineNumber_;
-        } else if (key == n::kActionAtEnd) {
-            p.ActionAtEnd = value;
-        } else if (key == n::kSelectionAvailable) {
-            p.SelectionAvailable = ToFlag(value);
-        } else if (key == n::kSelectionOrdering) {
-            p.SelectionOrdering = ToInt(value);
-        } else if (key == n::kDefaultSelection) {
-            p.DefaultSelection = ToInt(value);
-        } else if (key == n::kProhibitSelectionBefore) {
-            p.ProhibitBefore = ToNumber(value);
-        } else if (key == n::kProhibitSelectionAfter) {
-            p.ProhibitAfter = ToNumber(value);
-        }
-    }
-
-    void ReadSelection(const QString& key, const QString& value) {
-        NavPage* page = CurrentPage();
-        const bool placed = page && page->Selections.InRange(selection_);
-        NavSelection& s = placed ? page->Selections[selection_] : scratchSelection_;
-        if (key == n::kCopyFrom) {
-            const int source = ToInt(value);
-            if (placed && page->Selections.InRange(source)) s = page->Selections[source];
-        } else if (key == n::kArea) {
-            const auto [topLeft, bottomRight] = SplitAtFirst(value, u'-');
-            const auto [left, top] = SplitAtFirst(topLeft, u',');
-            const auto [right, bottom] = SplitAtFirst(bottomRight, u',');
-            s.Left = ToInt(left);
-            s.Top = ToInt(top);
-            s.Right = ToInt(right);
-            s.Bottom = ToInt(bottom);
-        } else if (key == n::kAction) {
-            s.Action = value;
-        } else if (key == n::kParameter) {
-            s.Parameter = value;
-        }
-    }
 
     // "." is the description folder; a relative folder (a Windows "\MENU" too) lies below it; a
     // drive path lies on the volume that holds the description.
@@ -423,17 +381,21 @@ class DescriptionReader {
     DiscDescription& disc_;
     const DiscLoadHooks& hooks_;
     const QString volumeRoot_;
-    Section section_ = Section::None;
+    DescriptionSection section_ = DescriptionSection::Main;
+    bool inSection_ = false;
     int lineNumber_ = 1;
     int page_ = 0;
     int selection_ = 0;
     int language_ = 0;
     int subtitle_ = 0;
     std::array<int, kMaxPages + 1> jumpLines_{};  // where each page's JUMPATEND was written
-    // Entries of a page or selection outside the tables are read (so bad numbers are still
-    // reported) into these and dropped.
+    // Entries of a page, selection or numbered entry outside the tables are read (so bad numbers
+    // are still reported) into these and dropped.
     NavPage scratchPage_;
     NavSelection scratchSelection_;
+    LanguageEntry scratchLanguage_;
+    SubtitleEntry scratchSubtitle_;
+    SubtitleTable scratchTable_;
 };
 
 }  // namespace
@@ -468,15 +430,13 @@ bool ReadDiscDescription(DiscDescription& disc, const QStringList& lines, const 
                          MessageSink& messages, const DiscLoadHooks& hooks) {
     ClearDiscDescription(disc);
     DescriptionReader reader(disc, folder, hooks);
-    if (lines.isEmpty() || CleanDescriptionLine(lines.front()) != QLatin1String(n::kIdLine)) {
+    if (lines.isEmpty() || CleanDescriptionLine(lines.front()) != QLatin1String(names::kIdLine)) {
         ReportDescriptionError(messages, QStringLiteral("Missing ID Line"), 1);
         return false;
     }
     try {
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QString line = CleanDescriptionLine(lines.at(i));
-            if (!line.isEmpty()) reader.ReadLine(line, static_cast<int>(i + 1));
-        }
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            reader.ReadLine(ReadDescriptionLine(lines.at(i)), static_cast<int>(i + 1));
         reader.Finish();
     } catch (const DescriptionError& error) {
         ReportDescriptionError(messages, error.message, reader.lineNumber());
@@ -492,32 +452,39 @@ bool IsExpectedDisc(const DiscDescription& disc, const QString& path, int cd) {
     if (found.isEmpty()) return false;
     const std::optional<QStringList> lines = ReadTextFileLines(found);
     if (!lines || lines->isEmpty() ||
-        CleanDescriptionLine(lines->front()) != QLatin1String(n::kIdLine))
+        CleanDescriptionLine(lines->front()) != QLatin1String(names::kIdLine))
         return false;
     bool inMain = false;
     int seen = 0;
     bool idMatches = false;
     bool cdMatches = false;
     for (qsizetype i = 1; i < lines->size() && seen < 2; ++i) {
-        const QString line = CleanDescriptionLine(lines->at(i));
-        if (line.isEmpty()) continue;
-        if (line.startsWith(u'[')) {
-            inMain = line.toUpper() == QLatin1String(n::kMain);
-            continue;
+        const DescriptionLine line = ReadDescriptionLine(lines->at(i));
+        switch (line.kind) {
+            case DescriptionLine::Kind::Empty:
+                continue;
+            case DescriptionLine::Kind::Section:
+            case DescriptionLine::Kind::Page:
+            case DescriptionLine::Kind::Selection:
+            case DescriptionLine::Kind::UnknownHeader:
+                inMain = line.kind == DescriptionLine::Kind::Section &&
+                         line.section == DescriptionSection::Main;
+                continue;
+            case DescriptionLine::Kind::NoEquals:
+                return false;
+            case DescriptionLine::Kind::Entry:
+                break;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) return false;
-        const QString key = line.left(eq).trimmed().toUpper();
-        const QString value = line.mid(eq + 1).left(kMaxValueLength);
-        if (!inMain || value.isEmpty()) continue;
-        if (key == n::kCdNumber) {
-            const std::optional<int> number = ParseDescriptionInt(value);
+        if (!inMain || line.value.isEmpty()) continue;
+        const DescriptionKey* key = FindDescriptionKey(DescriptionSection::Main, line.key);
+        if (key && key->Fields[0] == DescriptionField(&DiscDescription::CDNumber)) {
+            const std::optional<int> number = ParseDescriptionInt(line.value);
             if (!number) return false;
             ++seen;
             cdMatches = *number == cd;
-        } else if (key == n::kId) {
+        } else if (key && key->Fields[0] == DescriptionField(&DiscDescription::ID)) {
             ++seen;
-            idMatches = value == disc.ID;
+            idMatches = line.value == disc.ID;
         }
     }
     return idMatches && cdMatches;

@@ -1,0 +1,120 @@
+#include "authoring/editor/DescriptionPanes.h"
+
+#include "common/DescriptionNames.h"
+#include "player/disc/DescriptionLine.h"
+
+namespace lumora {
+namespace {
+
+using enum DescriptionSection;
+
+constexpr std::array<EditorPane, kPaneCount> kPanes = {{
+    {Main, "redMain", "STANDARD", "MAIN"},
+    {Movie, "redMovie", "STANDARD", "MOVIE"},
+    {Menu, "redMenu", "STANDARD", "MENU"},
+    {Specials, "redSpecials", "EXTENDED", "SPECIALS"},
+    {Languages, "redLanguages", "EXTENDED", "LANGUAGES"},
+    {Subtitles, "redSubtitles", "EXTENDED", "SUBTITLES"},
+    {Chapters, "redChapters", "CHAPTERS", "CHAPTERS"},
+    {Page, "redPages", "PAGES+SELECTIONS", "PAGES+SELECTIONS"},
+}};
+
+}  // namespace
+
+int PaneIndexOf(DescriptionSection section) {
+    for (int i = 0; i < kPaneCount; ++i)
+        if (kPanes[static_cast<size_t>(i)].Section == section) return i;
+    return kPagesPane;
+}
+
+std::span<const EditorPane> EditorPanes() { return kPanes; }
+
+PaneTexts SplitIntoPanes(const QStringList& lines) {
+    enum class Route { None, Named, Page, Selection };
+    std::array<QStringList, kPaneCount> panes;
+    Route route = Route::None;
+    int pane = 0;
+    const QString four(4, u' ');
+    for (const QString& raw : lines) {
+        const QString line = TrimDescriptionLine(raw);
+        const DescriptionLine read = ReadDescriptionLine(line);
+        switch (read.kind) {
+            case DescriptionLine::Kind::Section:
+                route = Route::Named;
+                pane = PaneIndexOf(read.section);
+                continue;
+            case DescriptionLine::Kind::Page:
+                route = Route::Page;
+                panes[kPagesPane].append(line);
+                continue;
+            case DescriptionLine::Kind::Selection:
+                route = Route::Selection;
+                panes[kPagesPane].append(four + line);
+                continue;
+            default:
+                break;
+        }
+        switch (route) {
+            case Route::None:
+                break;
+            case Route::Named:
+                panes[static_cast<size_t>(pane)].append(line);
+                break;
+            case Route::Page:
+                panes[kPagesPane].append(four + line);
+                break;
+            case Route::Selection:
+                panes[kPagesPane].append(four + four + line);
+                break;
+        }
+    }
+    PaneTexts texts;
+    for (int i = 0; i < kPaneCount; ++i)
+        texts[static_cast<size_t>(i)] = panes[static_cast<size_t>(i)].join(u'\n');
+    return texts;
+}
+
+bool PicturesBeforeMenuFolder(const QStringList& lines) {
+    DescriptionSection section = Main;
+    bool picture = false;
+    for (const QString& raw : lines) {
+        const DescriptionLine line = ReadDescriptionLine(raw);
+        switch (line.kind) {
+            case DescriptionLine::Kind::Section:
+                section = line.section;
+                continue;
+            case DescriptionLine::Kind::Page:
+                section = Page;
+                continue;
+            case DescriptionLine::Kind::Selection:
+                section = Selection;
+                continue;
+            case DescriptionLine::Kind::Entry:
+                break;
+            default:
+                continue;
+        }
+        const DescriptionKey* key = FindDescriptionKey(section, line.key);
+        if (!key || line.value.isEmpty()) continue;
+        if (key->Fields[0] == DescriptionField(&NavPage::PictureFile)) picture = true;
+        if (picture && key->Fields[0] == DescriptionField(&DiscDescription::MenuDirectory))
+            return true;
+    }
+    return false;
+}
+
+QString JoinPanes(const PaneTexts& panes) {
+    const QString end = QStringLiteral("\r\n");
+    QString text = QLatin1String(names::kIdLine) + end;
+    for (int i = 0; i < kPaneCount; ++i) {
+        const QString& pane = panes[static_cast<size_t>(i)];
+        if (pane.isEmpty()) continue;
+        if (i != kPagesPane)
+            text +=
+                QLatin1String(NameOfSection(kPanes[static_cast<size_t>(i)].Section).Header) + end;
+        for (const QString& line : pane.split(u'\n')) text += line + end;
+    }
+    return text;
+}
+
+}  // namespace lumora

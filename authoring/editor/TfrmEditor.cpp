@@ -1,0 +1,411 @@
+#include "authoring/editor/TfrmEditor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "authoring/editor/DescriptionFile.h"
+#include "authoring/editor/DescriptionParse.h"
+#include "authoring/editor/EditorInserts.h"
+#include "authoring/previews/TfrmPicture.h"
+#include "authoring/previews/TfrmVideo.h"
+#include "platform/system/DiscPaths.h"
+
+namespace lumora {
+namespace {
+
+const QString kCaption = QStringLiteral("Discwright");
+
+void ShowError(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, kCaption, text);
+}
+
+// Commands that belong to a later version of the tool say so.
+void NotYet(QWidget* parent, const QString& what) {
+    QMessageBox::information(parent, kCaption,
+                             what + QStringLiteral(" is not part of this version of Discwright."));
+}
+
+QString FolderWithSlash(const QString& path) {
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return folder;
+}
+
+}  // namespace
+
+TfrmEditor::TfrmEditor(TfrmVideo& video, TfrmPicture& picture, QWidget* parent)
+    : QWidget(parent),
+      video_(video),
+      picture_(picture),
+      tabs_(new QTabWidget),
+      lstPages_(new QListWidget),
+      cmbPictures_(new QComboBox),
+      cmbMovies_(new QComboBox) {
+    resize(405, 509);
+    std::array<QSplitter*, 4> tabSplitters{};
+    const char* tabNames[] = {"STANDARD", "EXTENDED", "CHAPTERS", "PAGES+SELECTIONS"};
+    for (size_t t = 0; t < tabSplitters.size(); ++t) {
+        tabSplitters[t] = new QSplitter(Qt::Vertical);
+        tabs_->addTab(tabSplitters[t], QLatin1String(tabNames[t]));
+    }
+    for (int i = 0; i < kPaneCount; ++i) {
+        const QString tab = QLatin1String(EditorPanes()[static_cast<size_t>(i)].Tab);
+        for (size_t t = 0; t < tabSplitters.size(); ++t)
+            if (tab == QLatin1String(tabNames[t])) tabSplitters[t]->addWidget(MakePaneBlock(i));
+    }
+    tabSplitters[3]->addWidget(lstPages_);
+    tabSplitters[3]->setStretchFactor(0, 3);
+    tabSplitters[3]->setStretchFactor(1, 1);
+
+    auto* pictureBar = new QToolBar(QStringLiteral("Picture File"));
+    pictureBar->addWidget(new QLabel(QStringLiteral("Picture File ")));
+    pictureBar->addWidget(cmbPictures_);
+    auto* movieBar = new QToolBar(QStringLiteral("Movie File"));
+    movieBar->addWidget(new QLabel(QStringLiteral("Movie File ")));
+    movieBar->addWidget(cmbMovies_);
+    for (QComboBox* box : {cmbPictures_, cmbMovies_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(30);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    layout->addWidget(tabs_, 1);
+    layout->addWidget(pictureBar);
+    layout->addWidget(movieBar);
+
+    connect(cmbMovies_, &QComboBox::activated, this,
+            [this](int i) { video_.OpenVideo(FindExistingPath(cmbMovies_->itemText(i))); });
+    connect(cmbPictures_, &QComboBox::activated, this,
+            [this](int i) { picture_.LoadPicture(FindExistingPath(cmbPictures_->itemText(i))); });
+    connect(lstPages_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ShowPage(item->text()); });
+}
+
+QWidget* TfrmEditor::MakePaneBlock(int index) {
+    const EditorPane& info = EditorPanes()[static_cast<size_t>(index)];
+    auto* block = new QWidget;
+    auto* title = new QPushButton(QLatin1String(info.Title));
+    title->setStyleSheet(QStringLiteral("text-align: left; padding: 1px 4px; font-weight: bold;"));
+    auto* edit = new QPlainTextEdit;
+    edit->setObjectName(QLatin1String(info.Name));
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    edit->installEventFilter(this);
+    panes_[static_cast<size_t>(index)] = edit;
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(title);
+    layout->addWidget(edit);
+    BuildMenu(index);
+    connect(edit, &QPlainTextEdit::textChanged, this, [this] { modified_ = true; });
+    connect(edit, &QPlainTextEdit::customContextMenuRequested, this, [this, index](QPoint at) {
+        menus_[static_cast<size_t>(index)]->popup(pane(index)->viewport()->mapToGlobal(at));
+    });
+    // The title bar opens the menu where the mouse button is released.
+    connect(title, &QPushButton::clicked, this,
+            [this, index] { menus_[static_cast<size_t>(index)]->popup(QCursor::pos()); });
+    return block;
+}
+
+void TfrmEditor::BuildMenu(int index) {
+    const DescriptionSection section = EditorPanes()[static_cast<size_t>(index)].Section;
+    QPlainTextEdit* target = pane(index);
+    auto* menu = new QMenu(this);
+    menus_[static_cast<size_t>(index)] = menu;
+    QMenu* submenu = nullptr;
+    for (const EditorMenuItem& item : EditorMenuItems()) {
+        if (item.Pane != section) continue;
+        QMenu* into = menu;
+        if (item.Submenu) {
+            if (!submenu || submenu->title() != QLatin1String(item.Submenu))
+                submenu = menu->addMenu(QLatin1String(item.Submenu));
+            into = submenu;
+        }
+        QAction* action = into->addAction(QLatin1String(item.Caption));
+        if (item.Shortcut) {
+            action->setShortcut(QKeySequence(QLatin1String(item.Shortcut)));
+            action->setShortcutContext(Qt::WidgetShortcut);
+            target->addAction(action);
+        }
+        if (item.Action == EditorAction::ToggleAddCd1) {
+            action->setCheckable(true);
+            addCd1_ = action;
+            continue;
+        }
+        connect(action, &QAction::triggered, this, [this, &item, index] { Run(item, index); });
+    }
+}
+
+QAction* TfrmEditor::paneAction(DescriptionSection section, const QString& caption) const {
+    const QMenu* menu = menus_[static_cast<size_t>(PaneIndexOf(section))];
+    for (QAction* action : menu->findChildren<QAction*>())
+        if (action->text() == caption) return action;
+    return nullptr;
+}
+
+// A pane's shortcuts come before its own keys: Ctrl+C clears the MAIN pane rather than copying.
+bool TfrmEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : static_cast<QWidget*>(watched)->actions()) {
+            if (action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmEditor::Run(const EditorMenuItem& item, int index) {
+    QPlainTextEdit* target = pane(index);
+    const DescriptionSection section = item.Pane;
+    auto insert = [&](const QString& text) { InsertAtCaret(target, text); };
+    switch (item.Action) {
+        case EditorAction::CalculateId:
+            return insert(DiscIdText(QRandomGenerator::global()->generate()));
+        case EditorAction::ClearSection:
+            return target->clear();
+        case EditorAction::InsertDefaults:
+            return insert(DefaultEntries(section));
+        case EditorAction::AcquireFrameCount:
+            return insert(QString::number(video_.FrameCount()));
+        case EditorAction::InsertFile:
+            return InsertFile(index);
+        case EditorAction::AcquireVideoSize:
+            return insert(video_.VideoSizeText());
+        case EditorAction::AcquirePictureSize:
+            return insert(picture_.PictureSizeText());
+        case EditorAction::InsertText:
+            return insert(QLatin1String(item.Text));
+        case EditorAction::AcquireChapterFrame: {
+            const std::optional<long long> frame =
+                ChapterFrame(video_.CurrentFrame(), addCd1_ && addCd1_->isChecked(),
+                             pane(PaneIndexOf(DescriptionSection::Movie))->toPlainText());
+            if (!frame)
+                return ShowError(this, QStringLiteral("CD1Frames is not a valid integer value."));
+            return insert(QString::number(*frame));
+        }
+        case EditorAction::ToggleAddCd1:
+            return;
+        case EditorAction::ImportIfo:
+            return NotYet(this, QStringLiteral("The IFO chapter import"));
+        case EditorAction::InsertPageSkeleton:
+            return insert(PageSkeleton());
+        case EditorAction::InsertSelectionSkeleton:
+            return insert(SelectionSkeleton());
+        case EditorAction::PageWizard:
+            ParseDescription();
+            return NotYet(this, QStringLiteral("The page wizard"));
+        case EditorAction::SelectionWizard:
+            ParseDescription();
+            return NotYet(this, QStringLiteral("The selection wizard"));
+        case EditorAction::AcquirePictureArea:
+            if (const std::optional<QString> area = picture_.AreaText()) insert(*area);
+            return;
+        case EditorAction::AcquireVideoArea:
+            if (const std::optional<QString> area = video_.drawing().AreaText()) insert(*area);
+            return;
+        case EditorAction::AcquireFrame:
+            return insert(QString::number(video_.CurrentFrame()));
+    }
+}
+
+QString TfrmEditor::FolderOf(EditorFolder folder) const {
+    switch (folder) {
+        case EditorFolder::Movie:
+            return movieFolder_;
+        case EditorFolder::Menu:
+            return menuFolder_;
+        case EditorFolder::Languages:
+            return languagesFolder_;
+        case EditorFolder::Subtitles:
+            return subtitlesFolder_;
+    }
+    return {};
+}
+
+void TfrmEditor::InsertFile(int index) {
+    const FileInsert* command = FileInsertOf(EditorPanes()[static_cast<size_t>(index)].Section);
+    if (!command) return;
+    if (descriptionFolder_.isEmpty()) {
+        QMessageBox::information(
+            this, kCaption, QStringLiteral("INI File must be saved\nbefore using this funtion!"));
+        return;
+    }
+    QString start = FolderOf(command->StartsIn);
+    if (start.isEmpty()) start = descriptionFolder_;
+    QStringList filters;
+    for (const char* filter : kInsertFilters) filters.append(QLatin1String(filter));
+    QString chosenFilter = filters[command->Filter - 1];
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open"), start, filters.join(QStringLiteral(";;")), &chosenFilter);
+    if (file.isEmpty()) return;
+    QPlainTextEdit* target = pane(index);
+    const QString name = QFileInfo(file).fileName();
+    const int caretBefore = target->textCursor().selectionStart();
+    InsertAtCaret(target, name);
+    if (command->RewritesDirectory) {
+        const QString folder =
+            RelativeFolder(descriptionFolder_, file, DirectorySeparatorOf(target->toPlainText()));
+        const RewrittenPane rewritten = RewriteDirectoryLines(
+            target->toPlainText(), folder, caretBefore + static_cast<int>(name.size()));
+        QTextCursor all(target->document());
+        all.select(QTextCursor::Document);
+        all.insertText(rewritten.text);
+        QTextCursor caret = target->textCursor();
+        caret.setPosition(rewritten.caret);
+        target->setTextCursor(caret);
+    }
+    if (command->Parses) ParseDescription();
+    if (command->OpensVideo) video_.OpenVideo(file);
+    if (command->LoadsPicture) picture_.LoadPicture(file);
+}
+
+void TfrmEditor::InsertAtCaret(QPlainTextEdit* pane, const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QApplication::clipboard()->setText(lines);
+    pane->paste();
+}
+
+void TfrmEditor::ShowPane(int index) {
+    const QString tab = QLatin1String(EditorPanes()[static_cast<size_t>(index)].Tab);
+    for (int t = 0; t < tabs_->count(); ++t)
+        if (tabs_->tabText(t) == tab) tabs_->setCurrentIndex(t);
+    pane(index)->setFocus();
+}
+
+void TfrmEditor::ShowPage(const QString& entry) {
+    QPlainTextEdit* pages = pane(kPagesPane);
+    QTextCursor caret = pages->textCursor();
+    caret.movePosition(QTextCursor::End);
+    pages->setTextCursor(caret);
+    ShowPane(kPagesPane);
+    const qsizetype at = PageHeaderPosition(pages->toPlainText(), PageOfListEntry(entry));
+    if (at < 0) return;
+    caret.setPosition(static_cast<int>(at));
+    pages->setTextCursor(caret);
+    pages->ensureCursorVisible();
+}
+
+PaneTexts TfrmEditor::paneTexts() const {
+    PaneTexts texts;
+    for (int i = 0; i < kPaneCount; ++i) texts[static_cast<size_t>(i)] = pane(i)->toPlainText();
+    return texts;
+}
+
+void TfrmEditor::SetTitle(const QString& path) {
+    setWindowTitle(path);
+    descriptionFolder_ = FolderWithSlash(path);
+}
+
+bool TfrmEditor::LoadDescription(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(file)) {
+        setWindowTitle(file);
+        return true;
+    }
+    QString error;
+    bool picturesMove = false;
+    const std::optional<PaneTexts> texts = ReadDescriptionPanes(file, error, &picturesMove);
+    if (!texts) {
+        ShowError(this, file + QStringLiteral(":\n") + error);
+        return false;
+    }
+    if (picturesMove) QMessageBox::warning(this, kCaption, QLatin1String(kPicturesMoveWarning));
+    for (int i = 0; i < kPaneCount; ++i) pane(i)->setPlainText((*texts)[static_cast<size_t>(i)]);
+    SetTitle(file);
+    ParseDescription();
+    modified_ = false;
+    return true;
+}
+
+bool TfrmEditor::SaveDescription(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QString error;
+    if (!WriteDescriptionPanes(file, paneTexts(), error)) {
+        ShowError(this, file + QStringLiteral(":\n") + error);
+        return false;
+    }
+    modified_ = false;
+    SetTitle(file);
+    return true;
+}
+
+void TfrmEditor::ParseDescription() {
+    const EditorLists lists = ParseDescriptionPanes(paneTexts(), descriptionFolder_);
+    movieFolder_ = lists.MovieFolder;
+    menuFolder_ = lists.MenuFolder;
+    languagesFolder_ = lists.LanguagesFolder;
+    subtitlesFolder_ = lists.SubtitlesFolder;
+    cmbMovies_->clear();
+    cmbMovies_->addItems(lists.Movies);
+    cmbPictures_->clear();
+    cmbPictures_->addItems(lists.Pictures);
+    lstPages_->clear();
+    lstPages_->addItems(lists.Pages);
+}
+
+void TfrmEditor::InsertAllDefaults() {
+    for (const DescriptionSection section :
+         {DescriptionSection::Main, DescriptionSection::Movie, DescriptionSection::Menu,
+          DescriptionSection::Specials, DescriptionSection::Subtitles,
+          DescriptionSection::Languages})
+        InsertAtCaret(pane(PaneIndexOf(section)), DefaultEntries(section));
+    modified_ = false;
+}
+
+bool TfrmEditor::Save() {
+    if (windowTitle().isEmpty()) return SaveAs();
+    return SaveDescription(windowTitle());
+}
+
+bool TfrmEditor::SaveAs() {
+    QFileDialog dialog(this, QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QLatin1String(kSaveFilter));
+    dialog.setDefaultSuffix(QLatin1String(kDefaultSuffix));
+    if (!windowTitle().isEmpty()) {
+        dialog.setDirectory(QFileInfo(windowTitle()).absolutePath());
+        dialog.selectFile(QFileInfo(windowTitle()).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return SaveDescription(dialog.selectedFiles().constFirst());
+}
+
+// Closes only when there is nothing to lose: no changes, changes saved, or the author chose not
+// to save them.
+void TfrmEditor::closeEvent(QCloseEvent* event) {
+    if (!modified_) return event->accept();
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        this, windowTitle(), QStringLiteral("File has changed. Save before quitting?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No || (answer == QMessageBox::Yes && Save()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace lumora

@@ -1,0 +1,88 @@
+// A description editor window: one description as eight section panes on four tabs, the page
+// list, the picture and movie drop-downs, and each pane's popup menu of insert commands. The window
+// title is the file the description was read from and is saved to (empty until it has one).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "authoring/editor/DescriptionPanes.h"
+#include "authoring/editor/EditorCommands.h"
+
+class QAction;
+class QComboBox;
+class QListWidget;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace lumora {
+
+class TfrmPicture;
+class TfrmVideo;
+
+class TfrmEditor : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int WindowKind = 1;
+
+    TfrmEditor(TfrmVideo& video, TfrmPicture& picture, QWidget* parent = nullptr);
+
+    // Reads the file at path into the panes. A missing file leaves the window empty under that
+    // title (a later Save creates it). A file that cannot be read, or is no text, is reported
+    // and changes nothing: false.
+    bool LoadDescription(const QString& path);
+    // Writes the panes to path in one step. A failure is reported and changes nothing: false.
+    bool SaveDescription(const QString& path);
+    void ParseDescription();
+    void InsertAllDefaults();
+    // Puts text on the clipboard and pastes it at the pane's caret, over any selected text.
+    void InsertAtCaret(QPlainTextEdit* pane, const QString& text);
+
+    // File > Save: to the window's file, or through Save As when it has none. True once saved.
+    bool Save();
+    // File > Save As: the save dialog, then SaveDescription. False when cancelled or failed.
+    bool SaveAs();
+
+    // Brings the pane's tab to the front and gives the pane the keyboard focus.
+    void ShowPane(int index);
+
+    QPlainTextEdit* pane(int index) const { return panes_[static_cast<size_t>(index)]; }
+    PaneTexts paneTexts() const;
+    bool modified() const { return modified_; }
+    QString descriptionFolder() const { return descriptionFolder_; }
+    QListWidget* pageList() const { return lstPages_; }
+    QComboBox* movies() const { return cmbMovies_; }
+    QComboBox* pictures() const { return cmbPictures_; }
+    // The popup menu action of a pane by its caption.
+    QAction* paneAction(DescriptionSection section, const QString& caption) const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* MakePaneBlock(int index);
+    void BuildMenu(int index);
+    void Run(const EditorMenuItem& item, int index);
+    void InsertFile(int index);
+    void ShowPage(const QString& entry);
+    void SetTitle(const QString& path);
+    QString FolderOf(EditorFolder folder) const;
+
+    TfrmVideo& video_;
+    TfrmPicture& picture_;
+    std::array<QPlainTextEdit*, kPaneCount> panes_{};
+    std::array<QMenu*, kPaneCount> menus_{};
+    QTabWidget* tabs_;
+    QListWidget* lstPages_;
+    QComboBox* cmbPictures_;
+    QComboBox* cmbMovies_;
+    QAction* addCd1_ = nullptr;
+    QString descriptionFolder_;  // ends with "/", or empty
+    QString movieFolder_, menuFolder_, languagesFolder_, subtitlesFolder_;
+    bool modified_ = false;
+};
+
+}  // namespace lumora

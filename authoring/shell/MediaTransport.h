@@ -1,0 +1,31 @@
+// The transport's view of the video preview's media control.
+#pragma once
+
+#include "authoring/shell/Transport.h"
+#include "platform/media/MediaControl.h"
+
+namespace lumora {
+
+class MediaTransport : public TransportMedia {
+  public:
+    explicit MediaTransport(MediaControl& control) : control_(control) {}
+
+    bool FullyOpen() const override {
+        return control_.ReadyState() == MediaControl::mpReadyStateComplete;
+    }
+    int PlayState() const override { return control_.PlayState(); }
+    void Play() override { control_.Play(); }
+    void Pause() override { control_.Pause(); }
+    void setTimeUnits(bool seconds) override {
+        control_.setDisplayMode(seconds ? MediaControl::mpTime : MediaControl::mpFrames);
+    }
+    double Duration() const override { return control_.Duration(); }
+    double CurrentPosition() const override { return control_.CurrentPosition(); }
+    void setCurrentPosition(double position) override { control_.setCurrentPosition(position); }
+    void setRate(double rate) override { control_.setRate(rate); }
+
+  private:
+    MediaControl& control_;
+};
+
+}  // namespace lumora
