@@ -251,7 +251,8 @@ class DescriptionReader {
                 return;
             case DescriptionForm::File:
                 if (key.Cd > 0)
-                    FieldIn<PerCdText>(f[0], r)[static_cast<size_t>(key.Cd)] = FromWindowsPath(value);
+                    FieldIn<PerCdText>(f[0], r)[static_cast<size_t>(key.Cd)] =
+                        FromWindowsPath(value);
                 else
                     FieldIn<QString>(f[0], r) = FromWindowsPath(value);
                 return;
