@@ -130,6 +130,7 @@ class EnginePlaybackTest : public QObject {
         rig->settings->FileMode = 1;
         rig->settings->MovieSource = 2;
         rig->settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
+        rig->settings->SkipMenu = true;  // the demo disc's movie starts without its menu
         rig->engine.Modes().PlayOrResume();
         QCOMPARE(rig->session.State, PlayerState::MainMovie);
         QCOMPARE(rig->disc->CDNumber, 1);

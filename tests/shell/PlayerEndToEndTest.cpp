@@ -197,6 +197,14 @@ class PlayerEndToEndTest : public QObject {
         PlayerHome home;
         QProcess player;
         home.start(player, {QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI")});
+        auto command = [&](int n) { return home.run({"--remote", "command", QString::number(n)}); };
+        // The disc opens in its menu: the intro, then the main page with the cursor on "Play
+        // movie", which the select key chooses.
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(), QString("Menu"),
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 20000);
+        QCOMPARE(home.state().value("CursorRow").toInt(), 1);
+        QCOMPARE(command(33), 0);
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
                                   QString("MainMovie"), 20000);
         QJsonObject state = home.state();
@@ -211,7 +219,6 @@ class PlayerEndToEndTest : public QObject {
         QCOMPARE(display.value("NumberDigits").toString(), QString("001"));
         QVERIFY(display.value("Buttons").toVariant().toStringList().contains("Next"));
 
-        auto command = [&](int n) { return home.run({"--remote", "command", QString::number(n)}); };
         QCOMPARE(command(18), 0);  // next chapter
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 2, 10000);
         state = home.state();
@@ -227,9 +234,12 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(!state.value("MovieWindow").toObject().value("Visible").toBool());
         QCOMPARE(state.value("Display").toObject().value("TimeCaption").toString(),
                  QString("Clock"));
-        // Stop is no command while nothing plays; Play starts the disc again from CD 1.
+        // Stop is no command while nothing plays; Play opens the disc's menu again, and the
+        // movie starts from CD 1.
         QCOMPARE(command(16), 0);
         QCOMPARE(command(1), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 20000);
+        QCOMPARE(command(33), 0);
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
                                   QString("MainMovie"), 20000);
         QVERIFY(home.state().value("CurrentMovieFrame").toInt() < 150);
