@@ -537,6 +537,34 @@ class EngineMenuTest : public QObject {
         QVERIFY(!rig->movie.isVisible());
     }
 
+    void theEndOfASpecialShowsTheSpecialsPage() {
+        auto rig = std::make_unique<EngineRig>();
+        rig->settings->SkipIntro = true;
+        OpenDemoMenu(*rig);
+        ClickVideo(*rig, Area{250, 162, 420, 194}.Centre());  // Specials
+        QCOMPARE(rig->session.CurrentPage, 7);
+        ClickPicture(*rig, Area{30, 66, 225, 180}.Centre());  // Making of
+        QCOMPARE(rig->session.State, PlayerState::Special);
+        rig->movie.MPlayer().setCurrentPosition(140);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::Menu, 10000);
+        QCOMPARE(rig->session.CurrentPage, 7);
+        QVERIFY(!rig->session.MenuVideoShown);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->movie.APlayer().PlayState(), int(MediaControl::mpPlaying),
+                                  5000);
+    }
+
+    void theMainPageLoopsTowardsTheChaptersPage() {
+        auto rig = std::make_unique<EngineRig>();
+        rig->settings->SkipIntro = true;
+        rig->settings->JumpToChap = true;
+        rig->settings->JumpToChapLoops = 1;
+        OpenDemoMenu(*rig);
+        QCOMPARE(rig->session.CurrentPage, 2);
+        QCOMPARE(rig->movie.MPlayer().PlayCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->session.CurrentPage, 3, 15000);
+        QCOMPARE(rig->movie.MPlayer().PlayCount(), 1);  // the chapters page has no loop
+    }
+
     void theMenuDuringChapter7AndBackResumesAtTheSameFrame() {
         auto rig = std::make_unique<EngineRig>();
         MenuDisc disc;
