@@ -45,6 +45,9 @@ MenuSelections::MenuSelections(PlayerContext& context, QObject* parent)
     state.AddRow(QStringLiteral("PointerSelection"), [this] { return PointerSelection(); });
 }
 
+// The movie window outlives the engine: it must not call back into a part that is gone.
+MenuSelections::~MenuSelections() { context_.Movie.SetMenuPictureMouse({}, {}); }
+
 const NavPage* MenuSelections::CurrentPage() const {
     const int n = context_.Session.CurrentPage;
     if (!context_.Parts.Pages->MenuActive() || !context_.Disc.Pages.InRange(n)) return nullptr;

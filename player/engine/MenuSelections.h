@@ -14,6 +14,7 @@ class MenuSelections : public QObject {
     Q_OBJECT
   public:
     explicit MenuSelections(PlayerContext& context, QObject* parent = nullptr);
+    ~MenuSelections() override;
 
     // Keys 1..5 from the remote control, 6..10 from the keyboard commands: up, right, down,
     // left, select.
