@@ -438,6 +438,51 @@ class EngineMenuTest : public QObject {
         QCOMPARE(rig->session.CurrentPage, 2);
     }
 
+    void theHandShowsOverSelectionsThatCanRunNow() {
+        auto rig = std::make_unique<EngineRig>();
+        rig->settings->SkipIntro = true;
+        OpenDemoMenu(*rig);
+        MediaControl& video = rig->movie.MPlayer();
+        QTest::mouseMove(&rig->movie.VideoArea(), kChapters.Centre());
+        QTRY_COMPARE(video.CursorType(), 1);
+        QTest::mouseMove(&rig->movie.VideoArea(), QPoint(5, 5));
+        QTRY_COMPARE(video.CursorType(), 0);
+        // Over a button of a page whose selections are not allowed yet: the arrow.
+        rig->engine.Pages().ActivatePage(3);
+        QTRY_COMPARE(video.PlayState(), int(MediaControl::mpPlaying));
+        video.Pause();
+        video.setCurrentPosition(150);
+        QTest::mouseMove(&rig->movie.VideoArea(), kChapter1.Centre());
+        QTest::qWait(100);
+        QCOMPARE(video.CursorType(), 0);
+        QCOMPARE(rig->state.Build().value("PointerSelection").toInt(), 1);
+    }
+
+    // A menu of still pictures: the window takes the menu's size; a video page on it has
+    // nothing to play and stays until a click.
+    void aMenuWithoutVideoShowsItsPicturesAtItsSize() {
+        auto rig = std::make_unique<EngineRig>();
+        MenuDisc disc;
+        const QStringList toPage2 = {"SelectionAvailable=1", "[SELECTION=1]", "Area=40,70-220,102",
+                                     "Action=1", "Parameter=2"};
+        PlayDescription(*rig, disc.Write(StillPage(1, "languages.jpg", toPage2) +
+                                             QStringList{"[PAGE=2]", "BackgroundMode=1",
+                                                         "VideoRange=0-10", "VideoLoop=0"},
+                                         {"Size=480,270", "StartPage=1", "MenuPage=1"}));
+        QCOMPARE(rig->session.State, PlayerState::Menu);
+        QVERIFY(rig->movie.isVisible());
+        QCOMPARE(rig->movie.size(), QSize(480, 270));
+        QVERIFY(rig->movie.imgMenu().isVisible());
+        QVERIFY(!rig->movie.imgMenu().Picture().isNull());
+        QVERIFY(rig->movie.MPlayer().FileName().isEmpty());
+        ClickPicture(*rig, Area{40, 70, 220, 102}.Centre());
+        QCOMPARE(rig->session.CurrentPage, 2);
+        QTest::qWait(500);
+        QCOMPARE(rig->session.CurrentPage, 2);
+        QCOMPARE(rig->session.State, PlayerState::Menu);
+        QVERIFY(rig->popup.Texts.isEmpty());
+    }
+
     void theMovieStartsByItselfAfterTheIdleTimeWhateverTheMouseDoes() {
         auto rig = std::make_unique<EngineRig>();
         rig->settings->SkipIntro = true;
