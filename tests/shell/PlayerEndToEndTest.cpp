@@ -255,6 +255,39 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(saved.contains("1=" LUMORA_DEMO_DISC "/LUMO.INI\r\n"));
     }
 
+    // The demo disc's menu under a real pointer: the selection under it is reported, and clicks
+    // on the video and on a still picture run their buttons.
+    void theDemoMenuAnswersTheMouse() {
+        PlayerHome home;
+        QProcess player;
+        home.start(player, {QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI")});
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 20000);
+        const QJsonArray window =
+            home.state().value("MovieWindow").toObject().value("Geometry").toArray();
+        // A point of the menu's own pixels (the window shows it at its size).
+        auto pointAt = [&](int x, int y) {
+            return QProcess::execute("xdotool",
+                                     {"mousemove", "--sync", QString::number(window[0].toInt() + x),
+                                      QString::number(window[1].toInt() + y)});
+        };
+        auto click = [] { return QProcess::execute("xdotool", {"click", "1"}); };
+        QCOMPARE(pointAt(335, 136), 0);  // Languages
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PointerSelection").toInt(), 3, 5000);
+        QCOMPARE(click(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 5, 10000);
+        QJsonObject state = home.state();
+        QVERIFY(!state.value("MenuVideoShown").toBool());
+        QCOMPARE(state.value("PlayerState").toString(), QString("Menu"));
+        QCOMPARE(state.value("MenuIdleSeconds").toInt(), 0);
+        QCOMPARE(pointAt(350, 170), 0);  // Back, on the picture
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PointerSelection").toInt(), 6, 5000);
+        QCOMPARE(click(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 10000);
+        QVERIFY(home.state().value("MenuVideoShown").toBool());
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
+    }
+
     // Players started at the same moment: one of them plays, the others hand over to it, every
     // name arriving as the one argument it was.
     void startsAtTheSameMomentLeaveOnePlayer() {
