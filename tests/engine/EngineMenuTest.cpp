@@ -582,7 +582,7 @@ class EngineMenuTest : public QObject {
         QVERIFY(!rig->movie.isVisible());
     }
 
-    void theEndOfASpecialShowsTheSpecialsPage() {
+    void aSpecialLeftForTheMenuAndItsEndShowTheSpecialsPage() {
         auto rig = std::make_unique<EngineRig>();
         rig->settings->SkipIntro = true;
         OpenDemoMenu(*rig);
@@ -590,6 +590,17 @@ class EngineMenuTest : public QObject {
         QCOMPARE(rig->session.CurrentPage, 7);
         ClickPicture(*rig, Area{30, 66, 225, 180}.Centre());  // Making of
         QCOMPARE(rig->session.State, PlayerState::Special);
+        // The Menu command during the special shows the specials page, and again resumes it.
+        QTRY_VERIFY_WITH_TIMEOUT(VideoFrame(*rig) >= 20, 10000);
+        const int menu = static_cast<int>(Command::MenuOrPlaylist);
+        QVERIFY(rig->engine.Commands().DispatchCommand(menu));
+        QCOMPARE(rig->session.State, PlayerState::Menu);
+        QCOMPARE(rig->session.CurrentPage, 7);
+        const int left = rig->session.ResumeFrame;
+        QVERIFY(rig->engine.Commands().DispatchCommand(menu));
+        QCOMPARE(rig->session.State, PlayerState::Special);
+        QCOMPARE(rig->session.CurrentSpecial, 1);
+        QVERIFY(VideoFrame(*rig) >= left && VideoFrame(*rig) <= left + 2);
         rig->movie.MPlayer().setCurrentPosition(140);
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::Menu, 10000);
         QCOMPARE(rig->session.CurrentPage, 7);
