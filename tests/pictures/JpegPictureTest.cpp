@@ -2,7 +2,9 @@
 // are missing, empty, not JPEG, cut short in their header or claiming a huge size are refused.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include "platform/pictures/JpegPicture.h"
@@ -41,6 +43,33 @@ TEST(JpegPicture, TheDemoDiscPicturesDecodeAtTheirSize) {
     const QColor corner = picture.Image.pixelColor(240, 260);
     EXPECT_GT(corner.green(), corner.red());
     EXPECT_GT(corner.green(), corner.blue());
+}
+
+// Pictures written by another encoder: grey, progressive, odd sizes.
+TEST(JpegPicture, OtherKindsOfJpegDecode) {
+    const struct {
+        const char* What;
+        QImage::Format Format;
+        QSize Size;
+        bool Progressive;
+    } cases[] = {{"colour", QImage::Format_RGB32, {17, 9}, false},
+                 {"grey", QImage::Format_Grayscale8, {64, 48}, false},
+                 {"progressive", QImage::Format_RGB32, {100, 30}, true}};
+    for (const auto& c : cases) {
+        QImage source(c.Size, c.Format);
+        source.fill(QColor(200, 200, 200));
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(c.Progressive);
+        ASSERT_TRUE(writer.write(source)) << c.What << " " << writer.errorString().toStdString();
+        const JpegPicture picture = ReadJpegPicture(data);
+        ASSERT_TRUE(picture.Error.isEmpty()) << c.What << " " << picture.Error.toStdString();
+        EXPECT_EQ(picture.Image.size(), c.Size) << c.What;
+        EXPECT_NEAR(qGray(picture.Image.pixel(c.Size.width() / 2, c.Size.height() / 2)), 200, 4)
+            << c.What;
+    }
 }
 
 TEST(JpegPicture, UnusablePicturesAreRefusedWithAReason) {
