@@ -50,8 +50,9 @@ bool MenuPages::MenuActive() const {
     return session.State == PlayerState::Menu && !session.CdPromptOpen && !session.ExitRequested;
 }
 
+// The message waits for the user: the stop that follows closes the popup.
 void MenuPages::Fail(Popup popup) {
-    context_.Popup.ShowMessagePopup(PopupMessage(popup), false);
+    context_.Popup.ShowMessagePopup(PopupMessage(popup), true);
     context_.Parts.Modes->StopPlayback();
 }
 
