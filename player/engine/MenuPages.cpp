@@ -50,10 +50,11 @@ bool MenuPages::MenuActive() const {
     return session.State == PlayerState::Menu && !session.CdPromptOpen && !session.ExitRequested;
 }
 
-// The message waits for the user: the stop that follows closes the popup.
+// The stop comes first, so the menu takes no click while the message is up, and the message
+// stays until the user closes it (the stop closes the popup).
 void MenuPages::Fail(Popup popup) {
-    context_.Popup.ShowMessagePopup(PopupMessage(popup), true);
     context_.Parts.Modes->StopPlayback();
+    context_.Popup.ShowMessagePopup(PopupMessage(popup), false);
 }
 
 bool MenuPages::StartMenu() {

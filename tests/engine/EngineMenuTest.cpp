@@ -579,6 +579,7 @@ class EngineMenuTest : public QObject {
         QCOMPARE(rig->session.State, PlayerState::Idle);
         QVERIFY(!rig->popup.Texts.isEmpty());
         QCOMPARE(rig->popup.Texts.last(), message);
+        QVERIFY(rig->popup.PopupVisible());  // the stop does not take the message away
         QVERIFY(!rig->movie.isVisible());
     }
 
