@@ -2,7 +2,10 @@
 // program's control channel answers a request. Rounds alternate between the two programs; the
 // median of each is printed with their ratio.
 //
-//   bench_startup LUMOP [ROUNDS]     (bench/startup.sh runs it under its own X server)
+//   bench_startup LUMOP [ROUNDS]             (bench/startup.sh runs it under its own X server)
+//   bench_startup LUMOP ROUNDS --menu DISC   (bench/menu-startup.sh): until the first frame of
+//       the menu is shown: lumop started on DISC/LUMO.INI until its menu video is past its first
+//       frame, against mpv started on the disc's menu video until it is past its first frame.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,10 +36,19 @@ struct Program {
     std::vector<std::string> arguments;  // the program first
     std::string socket;                  // its control channel
     std::string request;                 // one line it answers
+    // Whether the reply line tells that the program is where the time is taken; none: any reply.
+    std::function<bool(const std::string&)> ready;
 };
 
-// One request on the socket; true once a whole reply line has come back.
-bool Answers(const std::string& socketPath, const std::string& request) {
+// The integer after "key": in a JSON reply line, or -1.
+long NumberAfter(const std::string& reply, const std::string& key) {
+    const size_t at = reply.find("\"" + key + "\":");
+    return at == std::string::npos ? -1 : std::atol(reply.c_str() + at + key.size() + 3);
+}
+
+// One request on the socket; true once a whole reply line has come back and is ready.
+bool Answers(const std::string& socketPath, const std::string& request,
+             const std::function<bool(const std::string&)>& ready) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     sockaddr_un address{};
@@ -44,12 +57,15 @@ bool Answers(const std::string& socketPath, const std::string& request) {
     bool answered = false;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
         ::write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+        std::string reply;
         char byte = 0;
-        while (::read(fd, &byte, 1) == 1)
+        while (::read(fd, &byte, 1) == 1) {
             if (byte == '\n') {
-                answered = true;
+                answered = !ready || ready(reply);
                 break;
             }
+            reply += byte;
+        }
     }
     ::close(fd);
     return answered;
@@ -77,7 +93,7 @@ double TimeToAnswer(const Program& program) {
     const pid_t pid = Launch(program);
     double elapsed = -1;
     while (Clock::now() - start < kGiveUp) {
-        if (Answers(program.socket, program.request)) {
+        if (Answers(program.socket, program.request, program.ready)) {
             elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             break;
         }
@@ -97,11 +113,12 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_startup LUMOP [ROUNDS]\n");
+    if (argc < 2 || argc == 4 || (argc == 5 && std::strcmp(argv[3], "--menu") != 0) || argc > 5) {
+        std::fprintf(stderr, "usage: bench_startup LUMOP [ROUNDS] [--menu DISC]\n");
         return 64;
     }
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
+    const std::string disc = argc == 5 ? fs::absolute(argv[4]).string() : std::string();
 
     // A home of its own for lumop: program folder (its settings), runtime and config folders.
     char pattern[] = "/tmp/bench-startup-XXXXXX";
@@ -112,17 +129,37 @@ int main(int argc, char** argv) {
     ::setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
 
-    const std::vector<Program> programs = {
+    std::vector<Program> programs = {
         {"lumop",
          {(home / "bin/lumop").string()},
          (home / "runtime/lumora-player").string(),
-         "{\"request\":\"state\"}\n"},
+         "{\"request\":\"state\"}\n",
+         {}},
         {"mpv",
          {"mpv", "--no-config", "--idle", "--force-window",
           "--input-ipc-server=" + (home / "mpv-socket").string()},
          (home / "mpv-socket").string(),
-         "{\"command\":[\"get_property\",\"idle-active\"]}\n"},
+         "{\"command\":[\"get_property\",\"idle-active\"]}\n",
+         {}},
     };
+    if (!disc.empty()) {
+        // Both until the menu video has gone past its first frame on the screen.
+        programs[0].arguments.push_back(disc + "/LUMO.INI");
+        programs[0].ready = [](const std::string& reply) {
+            return reply.find("\"PlayerState\":\"Menu\"") != std::string::npos &&
+                   NumberAfter(reply, "PositionFrames") >= 1;
+        };
+        programs[1].arguments = {"mpv",
+                                 "--no-config",
+                                 "--force-window",
+                                 "--mute=yes",
+                                 "--input-ipc-server=" + (home / "mpv-socket").string(),
+                                 disc + "/MENU/MENU.AVI"};
+        programs[1].request = "{\"command\":[\"get_property\",\"estimated-frame-number\"]}\n";
+        programs[1].ready = [](const std::string& reply) {
+            return NumberAfter(reply, "data") >= 1;
+        };
+    }
     // One unmeasured start each, so both run from a warm disk cache.
     for (const Program& program : programs) TimeToAnswer(program);
 

@@ -15,6 +15,11 @@ enum class Popup {
     MovieLoadFailure,
     SpecialLoadFailure,
     MenuLoadFailure,
+    MenuAudioFailure,
+    MenuSizeMissing,
+    MenuPageZero,
+    MenuPageUndefined,
+    MenuPictureFailure,  // file name, reason
     InsertCd,            // title, CD number; lines broken by CR LF, as the prompt is compared
     PlaylistUnreadable,  // file name
     SettingsUnreadable,  // path

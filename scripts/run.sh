@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets everything up, makes the demo disc when it is missing, checks it as the player reads it,
-# and starts the player on it.
+# and starts the player on it, in the disc's menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

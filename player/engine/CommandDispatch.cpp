@@ -3,6 +3,7 @@
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
+#include "player/engine/MenuSelections.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
@@ -74,7 +75,23 @@ void CommandDispatch::Run(Command command) {
         case Command::ExitPlayer:
             if (context_.ShutDown) context_.ShutDown();
             return;
-        // The lists, bookmarks, menu cursor, transport, window sizes, on-screen display and
+        // Left and right move the menu cursor in the menu only; elsewhere they wind.
+        case Command::CursorLeft:
+            if (context_.Session.State == PlayerState::Menu) parts.Selections->MenuCursor(9);
+            return;
+        case Command::CursorUp:
+            parts.Selections->MenuCursor(6);
+            return;
+        case Command::CursorRight:
+            if (context_.Session.State == PlayerState::Menu) parts.Selections->MenuCursor(7);
+            return;
+        case Command::CursorDown:
+            parts.Selections->MenuCursor(8);
+            return;
+        case Command::MenuClick:
+            parts.Selections->MenuCursor(10);
+            return;
+        // The lists, bookmarks, transport, window sizes, on-screen display and
         // languages run these once their parts exist.
         case Command::ChapterList:
         case Command::SpecialsList:
@@ -88,11 +105,6 @@ void CommandDispatch::Run(Command command) {
         case Command::Zoom:
         case Command::ToggleOSD:
         case Command::ChapterListReturn:
-        case Command::CursorLeft:
-        case Command::CursorUp:
-        case Command::CursorRight:
-        case Command::CursorDown:
-        case Command::MenuClick:
         case Command::NextLanguage:
         case Command::NextSubtitle:
         case Command::Digit0:

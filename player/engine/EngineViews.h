@@ -3,9 +3,12 @@
 // way (the control bar and the message popup have theirs beside them).
 #pragma once
 
+#include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace lumora {
@@ -31,6 +34,20 @@ class MovieView {
     // Keeps a window that loads a file out of sight until it is placed.
     virtual void MoveOutOfSight() = 0;
     virtual void SetCaptionText(const QString& text) = 0;
+
+    // The still menu picture imgMenu: what it shows stretched to its size (a null picture shows
+    // black), its size, its place in the window's client area, the pointing hand over it.
+    virtual void SetMenuPicture(const QImage& picture) = 0;
+    virtual void SetMenuPictureSize(QSize size) = 0;
+    virtual QRect MenuPictureRect() const = 0;
+    virtual void SetMenuPictureHand(bool hand) = 0;
+    // Where the menu picture reports a released button (1 left, 2 right, 4 middle) and the
+    // pointer's moves, at points of the picture.
+    virtual void SetMenuPictureMouse(std::function<void(int button, QPoint at)> released,
+                                     std::function<void(QPoint at)> moved) = 0;
+    // The mouse pointer, at points of the window's client area.
+    virtual void MovePointerTo(QPoint point) = 0;
+    virtual QPoint PointerPosition() const = 0;
 };
 
 // The standard dialogs the engine opens.

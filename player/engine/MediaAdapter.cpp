@@ -178,7 +178,8 @@ void MediaAdapter::PlaceMovieWindow() {
 void MediaAdapter::MPlayerPlayStateChange(int oldState, int newState) {
     if (oldState == MediaControl::mpPlaying && newState == MediaControl::mpStopped)
         emit MediaEnded();
-    if (newState == MediaControl::mpPaused &&
+    // The menu's background audio plays on its own; a secondary language follows the video.
+    if (newState == MediaControl::mpPaused && session_.State != PlayerState::Menu &&
         movie_.APlayer().PlayState() == MediaControl::mpPlaying)
         movie_.APlayer().Pause();
 }

@@ -11,6 +11,7 @@
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MediaMath.h"
+#include "player/engine/MenuPages.h"
 #include "player/engine/MovieClock.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
@@ -57,6 +58,7 @@ bool MoviePlayback::StartMainMovie(int frame) {
     DiscDescription& disc = context_.Disc;
     if (session.CdPromptOpen || session.ExitRequested) return false;
     DisplayRefresh& display = *context_.Parts.Display;
+    context_.Parts.Pages->StopPageTimers();
 
     if (!LoadMovieFile(CdOfFrame(disc, frame))) {
         context_.Parts.Modes->StopPlayback();
@@ -98,6 +100,7 @@ bool MoviePlayback::StartSpecial(int n, int frame) {
     if (session.CdPromptOpen || session.ExitRequested) return false;
     if (!disc.Specials.InRange(n) || disc.Specials[n].FileName.isEmpty()) return false;
     DisplayRefresh& display = *context_.Parts.Display;
+    context_.Parts.Pages->StopPageTimers();
     if (!LoadMovieFile(n + kMaxCds)) {
         context_.Parts.Modes->StopPlayback();
         return false;
@@ -273,12 +276,7 @@ void MoviePlayback::MenuButton() {
     EnterMenu(session.State == PlayerState::MainMovie ? 1 : 2);
 }
 
-// The menu pages play in a part of their own; until a disc's menu can be shown, leaving the
-// movie for it ends playback as a disc without a menu does.
-void MoviePlayback::EnterMenu(int /*kind*/) {
-    context_.Session.ResumeFrame = 0;
-    context_.Parts.Modes->StopPlayback();
-}
+void MoviePlayback::EnterMenu(int kind) { context_.Parts.Pages->EnterMenu(kind); }
 
 void MoviePlayback::GoToChapter(int chapter) {
     if (!context_.Disc.Chapters.InRange(chapter)) return;

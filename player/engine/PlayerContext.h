@@ -19,6 +19,8 @@ class DiscDrive;
 class DisplayRefresh;
 class Drives;
 class MediaAdapter;
+class MenuPages;
+class MenuSelections;
 class MovieClock;
 class MoviePlayback;
 class PlayerModes;
@@ -33,6 +35,8 @@ struct EngineParts {
     MovieClock* Clock = nullptr;
     DiscDrive* Drive = nullptr;
     CommandDispatch* Commands = nullptr;
+    MenuPages* Pages = nullptr;
+    MenuSelections* Selections = nullptr;
 };
 
 struct PlayerContext {

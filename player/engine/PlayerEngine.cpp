@@ -6,6 +6,8 @@
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
+#include "player/engine/MenuPages.h"
+#include "player/engine/MenuSelections.h"
 #include "player/engine/MovieClock.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
@@ -21,9 +23,11 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       movie_(std::make_unique<MoviePlayback>(context)),
       clock_(std::make_unique<MovieClock>(context)),
       drive_(std::make_unique<DiscDrive>(context)),
-      commands_(std::make_unique<CommandDispatch>(context)) {
-    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(),   display_.get(),
-                      clock_.get(), drive_.get(),    commands_.get()};
+      commands_(std::make_unique<CommandDispatch>(context)),
+      pages_(std::make_unique<MenuPages>(context)),
+      selections_(std::make_unique<MenuSelections>(context)) {
+    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(), display_.get(),   clock_.get(),
+                      drive_.get(), commands_.get(), pages_.get(), selections_.get()};
     MediaAdapter& media = context_.Media;
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
     QObject::connect(&media, &MediaAdapter::MuteShown, modes_.get(),
@@ -42,6 +46,7 @@ void PlayerEngine::Start() {
     display_->RefreshIndicators();
     clock_->Start();
     drive_->Start();
+    pages_->Start();
 }
 
 }  // namespace lumora

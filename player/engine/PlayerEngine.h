@@ -23,6 +23,8 @@ class PlayerEngine {
     MovieClock& Clock() { return *clock_; }
     DiscDrive& Drive() { return *drive_; }
     CommandDispatch& Commands() { return *commands_; }
+    MenuPages& Pages() { return *pages_; }
+    MenuSelections& Selections() { return *selections_; }
 
   private:
     PlayerContext& context_;
@@ -33,6 +35,8 @@ class PlayerEngine {
     std::unique_ptr<MovieClock> clock_;
     std::unique_ptr<DiscDrive> drive_;
     std::unique_ptr<CommandDispatch> commands_;
+    std::unique_ptr<MenuPages> pages_;
+    std::unique_ptr<MenuSelections> selections_;
 };
 
 }  // namespace lumora

@@ -12,6 +12,7 @@
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MediaMath.h"
+#include "player/engine/MenuPages.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/QuickIni.h"
@@ -167,8 +168,7 @@ bool PlayerModes::StartDisc() {
     display.ShowTitle(disc.Title);
     if (disc.HasLanguages && context_.Settings.BeginSecLang && disc.CurrentLanguage == 0)
         disc.CurrentLanguage = 1;
-    // A disc's menu plays as the movie once its pages can be shown; until then the movie starts
-    // as on a disc without a menu.
+    if (disc.HasMenu) return context_.Parts.Pages->StartMenu();
     return context_.Parts.Movie->StartMainMovie(FirstFrameOfCdInUse(disc));
 }
 
@@ -191,6 +191,7 @@ void PlayerModes::StopPlayback() {
     display.ShowNumberDigits(false);
     session.ResumeFrame = 0;
     context_.Popup.ClosePopup();
+    context_.Parts.Pages->StopPageTimers();
 
     display.ShowLanguageLabel(QString());
     display.ShowSubtitleLabel(QString());
@@ -282,7 +283,9 @@ void PlayerModes::EndOfMedia() {
         case PlayerState::FilePlayback:
             context_.Parts.Playlist->EndOfFile();
             break;
-        case PlayerState::Menu:  // the end of a page, with the menu pages
+        case PlayerState::Menu:
+            context_.Parts.Pages->EndOfMenuMedia();
+            break;
         case PlayerState::Idle:
             break;
     }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "player/engine/MenuGrid.h"
 #include "player/settings/LumoraSettings.h"
 
 namespace lumora {
@@ -30,6 +31,13 @@ struct PlayerSession {
     double FrameRate = 0;
     bool AudioOnly = false;
     bool MenuVideoShown = false;
+    // The menu: the cursor's grid cell on the current page, the cell of each page's default
+    // selection, the seconds since the last click or page change, the remote's repeat lock.
+    int CursorRow = 1;
+    int CursorColumn = 1;
+    DefaultCells MenuDefaults;
+    int MenuIdleSeconds = 0;
+    bool RemoteCursorLock = false;
     bool Fullscreen = false;
     int OverlayState = 0;
 

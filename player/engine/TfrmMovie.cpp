@@ -1,13 +1,14 @@
 #include "player/engine/TfrmMovie.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QCursor>
 #include <QPalette>
 #include <QPushButton>
 
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
 #include "player/engine/MediaMath.h"
+#include "player/engine/MenuPictureWidget.h"
 
 namespace lumora {
 
@@ -15,7 +16,7 @@ TfrmMovie::TfrmMovie(QWidget* parent)
     : QWidget(parent, Qt::Window),
       MPlayer_(new MediaControl(this, this)),
       APlayer_(new MediaControl(this, this)),
-      imgMenu_(new QLabel(this)),
+      imgMenu_(new MenuPictureWidget(this)),
       cmdDummy_(new QPushButton(this)) {
     setObjectName(QStringLiteral("TfrmMovie"));
     QPalette black = palette();
@@ -30,6 +31,12 @@ TfrmMovie::TfrmMovie(QWidget* parent)
     imgMenu_->move(0, 0);
     imgMenu_->hide();
     cmdDummy_->setGeometry(-10, -10, 1, 1);
+    connect(imgMenu_, &MenuPictureWidget::MouseUp, this, [this](int button, QPoint at) {
+        if (menuPictureReleased_) menuPictureReleased_(button, at);
+    });
+    connect(imgMenu_, &MenuPictureWidget::MouseMove, this, [this](QPoint at) {
+        if (menuPictureMoved_) menuPictureMoved_(at);
+    });
     // Keys go to the window's key handling, never into the video.
     connect(MPlayer_, &MediaControl::Enter, cmdDummy_, [this] { cmdDummy_->setFocus(); });
 }
@@ -53,7 +60,25 @@ void TfrmMovie::ShowVideoArea(bool shown) { VideoArea().setVisible(shown); }
 
 void TfrmMovie::ShowMenuPicture(bool shown) { imgMenu_->setVisible(shown); }
 
-void TfrmMovie::ClearMenuPicture() { imgMenu_->clear(); }
+void TfrmMovie::ClearMenuPicture() { imgMenu_->SetPicture(QImage()); }
+
+void TfrmMovie::SetMenuPicture(const QImage& picture) { imgMenu_->SetPicture(picture); }
+
+void TfrmMovie::SetMenuPictureSize(QSize size) { imgMenu_->resize(size); }
+
+QRect TfrmMovie::MenuPictureRect() const { return imgMenu_->geometry(); }
+
+void TfrmMovie::SetMenuPictureHand(bool hand) { imgMenu_->SetHand(hand); }
+
+void TfrmMovie::SetMenuPictureMouse(std::function<void(int, QPoint)> released,
+                                    std::function<void(QPoint)> moved) {
+    menuPictureReleased_ = std::move(released);
+    menuPictureMoved_ = std::move(moved);
+}
+
+void TfrmMovie::MovePointerTo(QPoint point) { QCursor::setPos(mapToGlobal(point)); }
+
+QPoint TfrmMovie::PointerPosition() const { return mapFromGlobal(QCursor::pos()); }
 
 void TfrmMovie::PlaceAbove(const QRect& controlBarFrame, QSize picture) {
     resize(picture);

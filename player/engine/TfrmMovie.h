@@ -7,12 +7,12 @@
 
 #include "player/engine/EngineViews.h"
 
-class QLabel;
 class QPushButton;
 
 namespace lumora {
 
 class MediaControl;
+class MenuPictureWidget;
 
 inline constexpr char kMovieCaptionPrefix[] = "Lumora Player - ";
 
@@ -24,7 +24,7 @@ class TfrmMovie : public QWidget, public MovieView {
 
     MediaControl& MPlayer() override { return *MPlayer_; }
     MediaControl& APlayer() override { return *APlayer_; }
-    QLabel& imgMenu() { return *imgMenu_; }
+    MenuPictureWidget& imgMenu() { return *imgMenu_; }
     QWidget& VideoArea();
 
     void SetVideoArea(const QRect& area) override;
@@ -38,6 +38,14 @@ class TfrmMovie : public QWidget, public MovieView {
     void MoveOutOfSight() override;
     // "Lumora Player - " + text.
     void SetCaptionText(const QString& text) override;
+    void SetMenuPicture(const QImage& picture) override;
+    void SetMenuPictureSize(QSize size) override;
+    QRect MenuPictureRect() const override;
+    void SetMenuPictureHand(bool hand) override;
+    void SetMenuPictureMouse(std::function<void(int, QPoint)> released,
+                             std::function<void(QPoint)> moved) override;
+    void MovePointerTo(QPoint point) override;
+    QPoint PointerPosition() const override;
 
     // Close requests are refused until the player itself shuts down.
     void AllowClose() { closeAllowed_ = true; }
@@ -48,7 +56,9 @@ class TfrmMovie : public QWidget, public MovieView {
   private:
     MediaControl* MPlayer_;
     MediaControl* APlayer_;
-    QLabel* imgMenu_;
+    MenuPictureWidget* imgMenu_;
+    std::function<void(int, QPoint)> menuPictureReleased_;
+    std::function<void(QPoint)> menuPictureMoved_;
     QPushButton* cmdDummy_;
     bool closeAllowed_ = false;
 };

@@ -130,6 +130,7 @@ class EnginePlaybackTest : public QObject {
         rig->settings->FileMode = 1;
         rig->settings->MovieSource = 2;
         rig->settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
+        rig->settings->SkipMenu = true;  // the demo disc's movie starts without its menu
         rig->engine.Modes().PlayOrResume();
         QCOMPARE(rig->session.State, PlayerState::MainMovie);
         QCOMPARE(rig->disc->CDNumber, 1);
@@ -231,6 +232,7 @@ class EnginePlaybackTest : public QObject {
         QTest::newRow("the Stop command") << 1;
         QTest::newRow("the EjectCD command") << 2;
         QTest::newRow("the ExitPlayer command") << 3;
+        QTest::newRow("the select key (MenuClick)") << 4;
     }
 
     void thePromptEnds() {
@@ -258,8 +260,12 @@ class EnginePlaybackTest : public QObject {
                 case 2:
                     QVERIFY(rig->engine.Commands().DispatchCommand(24));
                     break;
-                default:
+                case 3:
                     QVERIFY(rig->engine.Commands().DispatchCommand(27));
+                    break;
+                default:
+                    QVERIFY(rig->popup.PopupVisible());
+                    QVERIFY(rig->engine.Commands().DispatchCommand(33));
             }
         });
         rig->engine.Movie().SeekMovieFrame(700);

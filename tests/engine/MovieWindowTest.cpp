@@ -10,6 +10,7 @@
 
 #include "platform/media/MediaControl.h"
 #include "player/engine/MediaAdapter.h"
+#include "player/engine/MenuPictureWidget.h"
 #include "player/engine/TfrmMovie.h"
 #include "tests/support/RecordingMessages.h"
 

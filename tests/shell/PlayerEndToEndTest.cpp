@@ -200,6 +200,14 @@ class PlayerEndToEndTest : public QObject {
         PlayerHome home;
         QProcess player;
         home.start(player, {QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI")});
+        auto command = [&](int n) { return home.run({"--remote", "command", QString::number(n)}); };
+        // The disc opens in its menu: the intro, then the main page with the cursor on "Play
+        // movie", which the select key chooses.
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(), QString("Menu"),
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 20000);
+        QCOMPARE(home.state().value("CursorRow").toInt(), 1);
+        QCOMPARE(command(33), 0);
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
                                   QString("MainMovie"), 20000);
         QJsonObject state = home.state();
@@ -214,7 +222,6 @@ class PlayerEndToEndTest : public QObject {
         QCOMPARE(display.value("NumberDigits").toString(), QString("001"));
         QVERIFY(display.value("Buttons").toVariant().toStringList().contains("Next"));
 
-        auto command = [&](int n) { return home.run({"--remote", "command", QString::number(n)}); };
         QCOMPARE(command(18), 0);  // next chapter
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 2, 10000);
         state = home.state();
@@ -230,9 +237,12 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(!state.value("MovieWindow").toObject().value("Visible").toBool());
         QCOMPARE(state.value("Display").toObject().value("TimeCaption").toString(),
                  QString("Clock"));
-        // Stop is no command while nothing plays; Play starts the disc again from CD 1.
+        // Stop is no command while nothing plays; Play opens the disc's menu again, and the
+        // movie starts from CD 1.
         QCOMPARE(command(16), 0);
         QCOMPARE(command(1), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 20000);
+        QCOMPARE(command(33), 0);
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
                                   QString("MainMovie"), 20000);
         QVERIFY(home.state().value("CurrentMovieFrame").toInt() < 150);
@@ -246,6 +256,39 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(saved.contains("LastPlayPosition="));
         QVERIFY(!saved.contains("LastPlayPosition=0\r\n"));
         QVERIFY(saved.contains("1=" LUMORA_DEMO_DISC "/LUMO.INI\r\n"));
+    }
+
+    // The demo disc's menu under a real pointer: the selection under it is reported, and clicks
+    // on the video and on a still picture run their buttons.
+    void theDemoMenuAnswersTheMouse() {
+        PlayerHome home;
+        QProcess player;
+        home.start(player, {QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI")});
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 20000);
+        const QJsonArray window =
+            home.state().value("MovieWindow").toObject().value("Geometry").toArray();
+        // A point of the menu's own pixels (the window shows it at its size).
+        auto pointAt = [&](int x, int y) {
+            return QProcess::execute("xdotool",
+                                     {"mousemove", "--sync", QString::number(window[0].toInt() + x),
+                                      QString::number(window[1].toInt() + y)});
+        };
+        auto click = [] { return QProcess::execute("xdotool", {"click", "1"}); };
+        QCOMPARE(pointAt(335, 136), 0);  // Languages
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PointerSelection").toInt(), 3, 5000);
+        QCOMPARE(click(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 5, 10000);
+        QJsonObject state = home.state();
+        QVERIFY(!state.value("MenuVideoShown").toBool());
+        QCOMPARE(state.value("PlayerState").toString(), QString("Menu"));
+        QCOMPARE(state.value("MenuIdleSeconds").toInt(), 0);
+        QCOMPARE(pointAt(350, 170), 0);  // Back, on the picture
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PointerSelection").toInt(), 6, 5000);
+        QCOMPARE(click(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 10000);
+        QVERIFY(home.state().value("MenuVideoShown").toBool());
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
     }
 
     // Players started at the same moment: one of them plays, the others hand over to it, every

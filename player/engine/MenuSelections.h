@@ -1,0 +1,58 @@
+// What happens on the selections of a menu page: clicks on the menu video and on the still
+// picture, the pointing hand over a selection, the selection cursor moved by the cursor keys of
+// the keyboard and the remote control, the select key, and the actions a selection runs.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "player/engine/PlayerContext.h"
+
+namespace lumora {
+
+class MenuSelections : public QObject {
+    Q_OBJECT
+  public:
+    explicit MenuSelections(PlayerContext& context, QObject* parent = nullptr);
+    ~MenuSelections() override;
+
+    // Keys 1..5 from the remote control, 6..10 from the keyboard commands: up, right, down,
+    // left, select.
+    void MenuCursor(int key);
+    // Moves the mouse pointer onto the centre of the selection under the cursor.
+    void PointAtCurrentSelection();
+    // Runs "a1#a2#..." with "p1#p2#..." until one leaves the menu.
+    void RunActions(const QString& actions, const QString& parameters);
+
+    // The remote receiver lets go of its repeat lock (250 ms after its last byte).
+    void ClearRemoteCursorLock() { context_.Session.RemoteCursorLock = false; }
+    // A held remote key waits out the remote's delay.
+    bool RemoteRepeatWaits() const { return tmrCommDelay_.isActive(); }
+
+    // The selection under the mouse pointer now, 0 for none or outside the menu.
+    int PointerSelection() const;
+
+    // Mouse handlers: on the menu video (pixels of the video area) and on the still picture
+    // (points of the picture).
+    void MPlayerMouseUp(int button, int shift, int x, int y);
+    void MPlayerMouseMove(int button, int shift, int x, int y);
+    void imgMenuMouseUp(int button, QPoint at);
+    void imgMenuMouseMove(QPoint at);
+
+  private:
+    const NavPage* CurrentPage() const;
+    // The selection at (x, y) of an area of size size, when the page has selections.
+    int SelectionAt(const NavPage& page, QPointF at, QSize size) const;
+    bool IsTransition(const NavPage& page) const;
+    // The prohibition of a video page's early and late frames: true when the click or select
+    // ends there (an early one jumps to where selections are allowed).
+    bool Prohibited(const NavPage& page);
+    bool SelectionsAllowedNow(const NavPage& page) const;
+    void ClickedBesideSelections();
+    void RunSelection(const NavPage& page, int n);
+
+    PlayerContext& context_;
+    QTimer tmrCommDelay_;
+};
+
+}  // namespace lumora
