@@ -480,7 +480,8 @@ class EnginePlaybackTest : public QObject {
         };
         rig->engine.Modes().PlayOrResume();
         QVERIFY(handedOver);
-        QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::MainMovie, 10000);
+        // The demo disc opens in its menu.
+        QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::Menu, 10000);
         QCOMPARE(rig->disc->Title, QString("Lumora Demo Disc"));
         QVERIFY(!rig->popup.Texts.contains("12 Unable to load|movie AVI file,|aborting movie!"));
     }
@@ -548,11 +549,11 @@ class EnginePlaybackTest : public QObject {
     void droppedFiles() {
         auto rig = std::make_unique<EngineRig>();
         PlayerModes& modes = rig->engine.Modes();
-        // A description always plays as a file on the hard disk.
+        // A description always plays as a file on the hard disk: the demo disc opens its menu.
         modes.DropFiles(QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI"));
         QCOMPARE(rig->settings->FileMode, 1);
         QCOMPARE(rig->settings->MovieSource, 2);
-        QCOMPARE(rig->session.State, PlayerState::MainMovie);
+        QCOMPARE(rig->session.State, PlayerState::Menu);
 
         // A media file goes in front of the playlist and plays.
         rig->settings->AddDroppedToPL = true;
