@@ -6,6 +6,8 @@
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
+#include "player/engine/SecondaryAudio.h"
+#include "player/engine/Transport.h"
 
 namespace lumora {
 
@@ -74,26 +76,41 @@ void CommandDispatch::Run(Command command) {
         case Command::ExitPlayer:
             if (context_.ShutDown) context_.ShutDown();
             return;
+        case Command::Pause:
+            parts.Shuttle->SetPlayMode(0);
+            return;
+        case Command::FrameAdvance:
+            parts.Shuttle->StepFrameForward();
+            return;
+        case Command::FrameReverse:
+            parts.Shuttle->StepFrameBack();
+            return;
+        // In the menu the cursor keys move between its buttons, with the menu pages.
+        case Command::CursorLeft:
+            if (context_.Session.State != PlayerState::Menu) parts.Shuttle->RewindButton();
+            return;
+        case Command::CursorRight:
+            if (context_.Session.State != PlayerState::Menu) parts.Shuttle->ForwardButton();
+            return;
+        case Command::SelectLanguage:
+            parts.Audio->SelectLanguage();
+            return;
+        case Command::NextLanguage:
+            parts.Audio->NextLanguage();
+            return;
         // The lists, bookmarks, menu cursor, transport, window sizes, on-screen display and
         // languages run these once their parts exist.
         case Command::ChapterList:
         case Command::SpecialsList:
         case Command::AddBookmark:
         case Command::BookmarkList:
-        case Command::SelectLanguage:
         case Command::SelectSubtitle:
-        case Command::Pause:
-        case Command::FrameAdvance:
-        case Command::FrameReverse:
         case Command::Zoom:
         case Command::ToggleOSD:
         case Command::ChapterListReturn:
-        case Command::CursorLeft:
         case Command::CursorUp:
-        case Command::CursorRight:
         case Command::CursorDown:
         case Command::MenuClick:
-        case Command::NextLanguage:
         case Command::NextSubtitle:
         case Command::Digit0:
         case Command::Digit1:

@@ -23,7 +23,9 @@ class MovieClock;
 class MoviePlayback;
 class PlayerModes;
 class PlaylistPlayback;
+class SecondaryAudio;
 class StateReport;
+class Transport;
 
 struct EngineParts {
     PlayerModes* Modes = nullptr;
@@ -33,6 +35,8 @@ struct EngineParts {
     MovieClock* Clock = nullptr;
     DiscDrive* Drive = nullptr;
     CommandDispatch* Commands = nullptr;
+    Transport* Shuttle = nullptr;
+    SecondaryAudio* Audio = nullptr;
 };
 
 struct PlayerContext {

@@ -10,6 +10,8 @@
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
+#include "player/engine/SecondaryAudio.h"
+#include "player/engine/Transport.h"
 
 namespace lumora {
 
@@ -21,11 +23,15 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       movie_(std::make_unique<MoviePlayback>(context)),
       clock_(std::make_unique<MovieClock>(context)),
       drive_(std::make_unique<DiscDrive>(context)),
-      commands_(std::make_unique<CommandDispatch>(context)) {
-    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(),   display_.get(),
-                      clock_.get(), drive_.get(),    commands_.get()};
+      commands_(std::make_unique<CommandDispatch>(context)),
+      shuttle_(std::make_unique<Transport>(context)),
+      audio_(std::make_unique<SecondaryAudio>(context)) {
+    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(),   display_.get(), clock_.get(),
+                      drive_.get(), commands_.get(), shuttle_.get(), audio_.get()};
     MediaAdapter& media = context_.Media;
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
+    QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(),
+                     [this] { audio_->PositionChanged(); });
     QObject::connect(&media, &MediaAdapter::MuteShown, modes_.get(),
                      [this](bool mute) { display_->ShowMute(mute); });
     QObject::connect(&media, &MediaAdapter::VolumeLevelShown, modes_.get(),

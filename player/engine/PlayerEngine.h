@@ -23,6 +23,8 @@ class PlayerEngine {
     MovieClock& Clock() { return *clock_; }
     DiscDrive& Drive() { return *drive_; }
     CommandDispatch& Commands() { return *commands_; }
+    Transport& Shuttle() { return *shuttle_; }
+    SecondaryAudio& Audio() { return *audio_; }
 
   private:
     PlayerContext& context_;
@@ -33,6 +35,8 @@ class PlayerEngine {
     std::unique_ptr<MovieClock> clock_;
     std::unique_ptr<DiscDrive> drive_;
     std::unique_ptr<CommandDispatch> commands_;
+    std::unique_ptr<Transport> shuttle_;
+    std::unique_ptr<SecondaryAudio> audio_;
 };
 
 }  // namespace lumora
