@@ -74,7 +74,7 @@ SecondaryAudio::SecondaryAudio(PlayerContext& context) : context_(context) {
 bool SecondaryAudio::LoadSecondaryAudio() {
     DiscDescription& disc = context_.Disc;
     const int language = disc.CurrentLanguage;
-    if (language < 1) return true;
+    if (language < 1 || disc.MultipleAudioAvi) return true;
     const int cd = disc.MultiCd ? disc.CDNumber : 1;
     QString path;
     if (disc.Languages.InRange(language) && cd >= 1 && cd <= kMaxCds)
