@@ -16,6 +16,7 @@
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
+#include "player/engine/Transport.h"
 #include "player/engine/TransportSteps.h"
 
 namespace lumora {
@@ -122,6 +123,9 @@ void SecondaryAudio::PlaySynchronised() {
     const DiscDescription& disc = context_.Disc;
     MediaControl& video = context_.Movie.MPlayer();
     MediaControl& audio = context_.Movie.APlayer();
+    // During a drag on the position bar the picture follows the pointer paused; the release
+    // starts both.
+    if (context_.Parts.Shuttle->Dragging()) return;
     if (disc.CurrentLanguage == 0 || disc.MultipleAudioAvi || audio.FileName().isEmpty()) {
         video.Play();
         return;

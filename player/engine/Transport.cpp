@@ -5,6 +5,7 @@
 #include "platform/media/MediaControl.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
+#include "player/engine/MediaMath.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
@@ -130,9 +131,14 @@ void Transport::SeekToBarPosition(int x, int width) {
     MoviePlayback& movie = *context_.Parts.Movie;
     const auto frame = BarFrame(x, width, movie.MovieLengthFrames());
     if (!frame) return;
-    const int cd = context_.Disc.CDNumber;
+    // A drag ends before it leads to another CD, whose start then plays.
+    const DiscDescription& disc = context_.Disc;
+    if (context_.Settings.FileMode == 1 && disc.MultiCd &&
+        context_.Session.State == PlayerState::MainMovie &&
+        CdOfFrame(disc, *frame) != disc.CDNumber)
+        EndDrag();
     movie.SeekMovieFrame(*frame);
-    if (context_.Disc.CDNumber != cd || !Positioned()) EndDrag();
+    if (!Positioned()) EndDrag();
 }
 
 void Transport::BarPressed(int x, int width) {

@@ -174,6 +174,26 @@ class EngineLanguageTest : public QObject {
                          qRound(rig->movie.MPlayer().CurrentPosition())) <= 2);
     }
 
+    // A drag on the position bar moves the paused picture; its release starts both in step.
+    void aDragStartsTheLanguageAtItsRelease() {
+        auto rig = PlayFromFolder(*drive_);
+        Transport& shuttle = rig->engine.Shuttle();
+        QTRY_VERIFY(BothPlay(*rig));
+        shuttle.BarPressed(20, 230);
+        shuttle.BarMoved(60, 230);
+        QTRY_COMPARE(rig->engine.Movie().CurrentMovieFrame(), 300);
+        QCOMPARE(rig->movie.MPlayer().PlayState(), int(MediaControl::mpPaused));
+        // (The sound follows the picture's pause when its event arrives.)
+        QTRY_COMPARE(rig->movie.APlayer().PlayState(), int(MediaControl::mpPaused));
+        QTest::qWait(300);
+        QCOMPARE(rig->movie.APlayer().PlayState(), int(MediaControl::mpPaused));
+        QCOMPARE(rig->movie.MPlayer().PlayState(), int(MediaControl::mpPaused));
+        shuttle.BarReleased();
+        QVERIFY(BothPlay(*rig));
+        QVERIFY(std::abs(PositionSeconds(rig->movie.APlayer()) - 12.0) < 0.5);
+        QVERIFY(std::abs(AudioOffset(*rig)) < kInStep);
+    }
+
     void oneLanguageToggles() {
         drive_->Insert(drives_, 1, kTwoLanguages.mid(0, 5));
         auto rig = PlayFromFolder(*drive_);

@@ -245,30 +245,30 @@ class EngineTransportTest : public QObject {
         Transport& shuttle = rig->engine.Shuttle();
         constexpr int kWidth = 230;  // 5 frames a pixel for the 1150 frames of the movie
         QTRY_VERIFY(Playing(*rig));
-        // (The press pauses; a seek in a movie on several CDs plays again.)
+        // The picture follows the pointer, paused.
         shuttle.BarPressed(20, kWidth);
         QVERIFY(shuttle.Dragging());
-        auto near = [&](int frame) {
-            const int at = rig->engine.Movie().CurrentMovieFrame();
-            return at >= frame && at < frame + 25;
-        };
-        QTRY_VERIFY(near(100));
+        QTRY_COMPARE(rig->engine.Movie().CurrentMovieFrame(), 100);
         shuttle.BarMoved(60, kWidth);
-        QTRY_VERIFY(near(300));
+        QTRY_COMPARE(rig->engine.Movie().CurrentMovieFrame(), 300);
+        QVERIFY(Paused(*rig));
         shuttle.BarMoved(231, kWidth);  // beyond the bar: nothing
+        shuttle.BarMoved(-1, kWidth);
         QTest::qWait(200);
-        QVERIFY(near(300));
-        // Across the end of CD 1: CD 2 loads and the drag is over.
+        QCOMPARE(rig->engine.Movie().CurrentMovieFrame(), 300);
+        // Across the end of CD 1: the drag is over and CD 2 plays.
         shuttle.BarMoved(160, kWidth);
         QCOMPARE(rig->disc->CDNumber, 2);
         QVERIFY(!shuttle.Dragging());
-        QTRY_VERIFY(rig->engine.Movie().CurrentMovieFrame() >= 800);
+        QTRY_VERIFY(Playing(*rig));
+        QVERIFY(rig->engine.Movie().CurrentMovieFrame() >= 800);
         shuttle.BarMoved(20, kWidth);  // the drag is over: no going back to CD 1
         QCOMPARE(rig->disc->CDNumber, 2);
 
         // A release ends a drag and plays on.
         shuttle.BarPressed(180, kWidth);
-        QTRY_VERIFY(near(900));
+        QTRY_COMPARE(rig->engine.Movie().CurrentMovieFrame(), 900);
+        QVERIFY(Paused(*rig));
         shuttle.BarReleased();
         QVERIFY(!shuttle.Dragging());
         QTRY_VERIFY(Playing(*rig));
