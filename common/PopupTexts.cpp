@@ -36,6 +36,8 @@ constexpr std::array kPopups = {
     PopupRow{Popup::SettingsUnreadable, 12,
              "Unable to read settings file|%1|Using default settings"},
     PopupRow{Popup::SettingsUnsaved, 12, "Unable to save settings file|%1|%2"},
+    PopupRow{Popup::AudioCopyFailure, 12,
+             "Unable to create|temp audio file.|Check your temp audio|directory! Playing from CD."},
 };
 
 }  // namespace

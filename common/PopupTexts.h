@@ -24,6 +24,7 @@ enum class Popup {
     PlaylistUnreadable,  // file name
     SettingsUnreadable,  // path
     SettingsUnsaved,     // path, reason
+    AudioCopyFailure,
 };
 
 // The popup text: its size, a blank, then the lines with the arguments filled in.

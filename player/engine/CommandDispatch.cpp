@@ -7,6 +7,8 @@
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
+#include "player/engine/SecondaryAudio.h"
+#include "player/engine/Transport.h"
 
 namespace lumora {
 
@@ -75,15 +77,30 @@ void CommandDispatch::Run(Command command) {
         case Command::ExitPlayer:
             if (context_.ShutDown) context_.ShutDown();
             return;
-        // Left and right move the menu cursor in the menu only; elsewhere they wind.
+        case Command::Pause:
+            parts.Shuttle->SetPlayMode(0);
+            return;
+        case Command::FrameAdvance:
+            parts.Shuttle->StepFrameForward();
+            return;
+        case Command::FrameReverse:
+            parts.Shuttle->StepFrameBack();
+            return;
+        // Left and right move the menu cursor in the menu; elsewhere they wind.
         case Command::CursorLeft:
-            if (context_.Session.State == PlayerState::Menu) parts.Selections->MenuCursor(9);
+            if (context_.Session.State == PlayerState::Menu)
+                parts.Selections->MenuCursor(9);
+            else
+                parts.Shuttle->RewindButton();
             return;
         case Command::CursorUp:
             parts.Selections->MenuCursor(6);
             return;
         case Command::CursorRight:
-            if (context_.Session.State == PlayerState::Menu) parts.Selections->MenuCursor(7);
+            if (context_.Session.State == PlayerState::Menu)
+                parts.Selections->MenuCursor(7);
+            else
+                parts.Shuttle->ForwardButton();
             return;
         case Command::CursorDown:
             parts.Selections->MenuCursor(8);
@@ -91,21 +108,22 @@ void CommandDispatch::Run(Command command) {
         case Command::MenuClick:
             parts.Selections->MenuCursor(10);
             return;
-        // The lists, bookmarks, transport, window sizes, on-screen display and
-        // languages run these once their parts exist.
+        case Command::SelectLanguage:
+            parts.Audio->SelectLanguage();
+            return;
+        case Command::NextLanguage:
+            parts.Audio->NextLanguage();
+            return;
+        // The lists, bookmarks, window sizes, the on-screen display and the subtitles run
+        // these once their parts exist.
         case Command::ChapterList:
         case Command::SpecialsList:
         case Command::AddBookmark:
         case Command::BookmarkList:
-        case Command::SelectLanguage:
         case Command::SelectSubtitle:
-        case Command::Pause:
-        case Command::FrameAdvance:
-        case Command::FrameReverse:
         case Command::Zoom:
         case Command::ToggleOSD:
         case Command::ChapterListReturn:
-        case Command::NextLanguage:
         case Command::NextSubtitle:
         case Command::Digit0:
         case Command::Digit1:

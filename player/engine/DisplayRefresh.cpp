@@ -8,6 +8,7 @@
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/StateReport.h"
+#include "player/engine/Transport.h"
 
 namespace lumora {
 namespace {
@@ -78,6 +79,7 @@ void DisplayRefresh::RefreshButtons() {
     in.PlaylistCount = settings.PlaylistCount;
     in.AudioOnly = session.AudioOnly;
     in.VideoPaused = video.PlayState() == MediaControl::mpPaused;
+    in.Winding = context_.Parts.Shuttle && context_.Parts.Shuttle->Winding();
     display_.Available = AvailableButtons(in);
     display_.SpeedBall = display_.IsAvailable(Button::SpeedBall) ? display_.SpeedBall : 0;
     Changed();

@@ -15,6 +15,7 @@
 #include "player/engine/MovieClock.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
+#include "player/engine/SecondaryAudio.h"
 #include "player/engine/StateReport.h"
 #include "player/subtitles/SubtitleFiles.h"
 
@@ -140,7 +141,8 @@ bool MoviePlayback::LoadMovieFile(int index) {
             return false;
         file = DiscFilePath(disc, disc.MovieDirectory, disc.Specials[index - kMaxCds].FileName);
     }
-    if (!context_.Media.LoadVideo(file, true, false)) {
+    if (!context_.Media.LoadVideo(file, true, false) ||
+        (!special && !context_.Parts.Audio->LoadSecondaryAudio())) {
         context_.Popup.ShowMessagePopup(
             PopupMessage(special ? Popup::SpecialLoadFailure : Popup::MovieLoadFailure), true);
         return false;
@@ -312,7 +314,7 @@ void MoviePlayback::ResyncChapter() {
     context_.Session.CurrentItem = ChapterAtFrame(context_.Disc, CurrentMovieFrame());
 }
 
-void MoviePlayback::PlaySynchronised() { context_.Movie.MPlayer().Play(); }
+void MoviePlayback::PlaySynchronised() { context_.Parts.Audio->PlaySynchronised(); }
 
 void MoviePlayback::EndOfMovieMedia() {
     PlayerSession& session = context_.Session;

@@ -31,7 +31,7 @@ class MoviePlayback {
     void NextChapterOrFile();
     // The chapter the position lies in becomes the current one.
     void ResyncChapter();
-    // Plays the video from where it stands.
+    // Plays the video from where it stands, with its secondary language in step.
     void PlaySynchronised();
 
     // The video ended while the main movie or a special feature played.

@@ -11,6 +11,7 @@
 #include "platform/system/ScreenSaver.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/TfrmMessage.h"
+#include "player/engine/AudioPopupForms.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
 #include "player/engine/DisplayRefresh.h"
@@ -19,6 +20,7 @@
 #include "player/engine/PlayerContext.h"
 #include "player/engine/PlayerEngine.h"
 #include "player/engine/PlayerModes.h"
+#include "player/engine/SecondaryAudio.h"
 #include "player/engine/TfrmMovie.h"
 #include "player/settings/SettingsFile.h"
 
@@ -35,6 +37,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       dialogs_(std::make_unique<FileDialogs>()),
       drives_(std::make_unique<OpticalDrives>()),
       screenSaver_(std::make_unique<ScreenSaverInhibitor>()),
+      audioPopups_(std::make_unique<AudioPopupForms>()),
       settingsNotice_(*frmMessage_) {
     frmControls_->setWindowTitle(QString::fromLatin1(kApplicationTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -64,6 +67,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                       [this](bool inhibit) { screenSaver_->SetInhibited(inhibit); },
                       {}});
     engine_ = std::make_unique<PlayerEngine>(*context_);
+    engine_->Audio().SetPopups(audioPopups_.get());
     AddStateRows();
     connect(frmControls_.get(), &TfrmControls::FilesDropped, this,
             [this](const QStringList& paths) {

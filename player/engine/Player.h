@@ -16,6 +16,7 @@
 
 namespace lumora {
 
+class AudioPopupForms;
 class FileDialogs;
 class MediaAdapter;
 class OpticalDrives;
@@ -79,6 +80,7 @@ class Player : public QObject {
     std::unique_ptr<FileDialogs> dialogs_;
     std::unique_ptr<OpticalDrives> drives_;
     std::unique_ptr<ScreenSaverInhibitor> screenSaver_;
+    std::unique_ptr<AudioPopupForms> audioPopups_;
     std::unique_ptr<PlayerContext> context_;
     std::unique_ptr<PlayerEngine> engine_;
     SettingsFileNotice settingsNotice_;

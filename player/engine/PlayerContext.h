@@ -25,7 +25,9 @@ class MovieClock;
 class MoviePlayback;
 class PlayerModes;
 class PlaylistPlayback;
+class SecondaryAudio;
 class StateReport;
+class Transport;
 
 struct EngineParts {
     PlayerModes* Modes = nullptr;
@@ -37,6 +39,8 @@ struct EngineParts {
     CommandDispatch* Commands = nullptr;
     MenuPages* Pages = nullptr;
     MenuSelections* Selections = nullptr;
+    Transport* Shuttle = nullptr;
+    SecondaryAudio* Audio = nullptr;
 };
 
 struct PlayerContext {

@@ -12,6 +12,8 @@
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
+#include "player/engine/SecondaryAudio.h"
+#include "player/engine/Transport.h"
 
 namespace lumora {
 
@@ -25,11 +27,16 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       drive_(std::make_unique<DiscDrive>(context)),
       commands_(std::make_unique<CommandDispatch>(context)),
       pages_(std::make_unique<MenuPages>(context)),
-      selections_(std::make_unique<MenuSelections>(context)) {
-    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(), display_.get(),   clock_.get(),
-                      drive_.get(), commands_.get(), pages_.get(), selections_.get()};
+      selections_(std::make_unique<MenuSelections>(context)),
+      shuttle_(std::make_unique<Transport>(context)),
+      audio_(std::make_unique<SecondaryAudio>(context)) {
+    context_.Parts = {modes_.get(),      playlist_.get(), movie_.get(),    display_.get(),
+                      clock_.get(),      drive_.get(),    commands_.get(), pages_.get(),
+                      selections_.get(), shuttle_.get(),  audio_.get()};
     MediaAdapter& media = context_.Media;
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
+    QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(),
+                     [this] { audio_->PositionChanged(); });
     QObject::connect(&media, &MediaAdapter::MuteShown, modes_.get(),
                      [this](bool mute) { display_->ShowMute(mute); });
     QObject::connect(&media, &MediaAdapter::VolumeLevelShown, modes_.get(),

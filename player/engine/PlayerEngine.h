@@ -25,6 +25,8 @@ class PlayerEngine {
     CommandDispatch& Commands() { return *commands_; }
     MenuPages& Pages() { return *pages_; }
     MenuSelections& Selections() { return *selections_; }
+    Transport& Shuttle() { return *shuttle_; }
+    SecondaryAudio& Audio() { return *audio_; }
 
   private:
     PlayerContext& context_;
@@ -37,6 +39,8 @@ class PlayerEngine {
     std::unique_ptr<CommandDispatch> commands_;
     std::unique_ptr<MenuPages> pages_;
     std::unique_ptr<MenuSelections> selections_;
+    std::unique_ptr<Transport> shuttle_;
+    std::unique_ptr<SecondaryAudio> audio_;
 };
 
 }  // namespace lumora

@@ -17,7 +17,9 @@
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/QuickIni.h"
 #include "player/engine/RecentFiles.h"
+#include "player/engine/SecondaryAudio.h"
 #include "player/engine/StateReport.h"
+#include "player/engine/Transport.h"
 #include "player/settings/MovieMemory.h"
 
 namespace lumora {
@@ -63,7 +65,7 @@ void PlayerModes::PlayOrResume() {
     PlayerSession& session = context_.Session;
     LumoraSettings& settings = context_.Settings;
     MediaControl& video = context_.Movie.MPlayer();
-    if (session.ExitRequested) return;
+    if (session.ExitRequested || session.AudioPopupOpen) return;
     if (session.CdPromptOpen) {
         // A start while the CD prompt waits is refused; one that comes with the prompt's
         // cancelling (a hand-over) runs once the prompt has ended.
@@ -179,6 +181,7 @@ void PlayerModes::StopPlayback() {
     MoviePlayback& movie = *context_.Parts.Movie;
     movie.CancelCdPrompt();
     if (starting_) startStopped_ = true;
+    context_.Parts.Shuttle->StopWinding();
     if (session.State == PlayerState::MainMovie) {
         if (MovieRecord* record = CurrentRecord(settings)) {
             record->LastPlayPosition = movie.CurrentMovieFrame();
@@ -206,7 +209,11 @@ void PlayerModes::StopPlayback() {
     display.ShowTitle(QString());
     context_.Movie.ShowWindow(false);
     display.RefreshButtons();
+    // The delete popup comes after the description is gone, so nothing it lets run can start
+    // the disc and see it cleared underneath.
+    const auto copies = context_.Parts.Audio->CopiesOnStop();
     ClearDiscDescription(context_.Disc);
+    if (copies) context_.Parts.Audio->OfferDeletion(*copies);
 }
 
 void PlayerModes::SwitchFileMode() {

@@ -49,6 +49,8 @@ struct PlayerSession {
     // cancels it.
     bool CdPromptOpen = false;
     bool CdPromptCancelled = false;
+    // The popup that deletes the hard-disk copies of a disc's audio is open: nothing starts.
+    bool AudioPopupOpen = false;
     // Set once by ShutDown: nothing is shown or started any more.
     bool ExitRequested = false;
 };

@@ -291,6 +291,61 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(player.waitForFinished(20000));
     }
 
+    // Pause, quick play, winding and frame steps of a Quick-INI movie, by --remote command.
+    void theTransportRunsByRemoteCommands() {
+        PlayerHome home;
+        QProcess player;
+        home.start(player,
+                   {"/QUICKINI", "/V:" LUMORA_DEMO_DISC "/MOVIE/LUMO_CD1.AVI", "/A:", "/S:"});
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
+                                  QString("MainMovie"), 20000);
+        auto command = [&](int n) { return home.run({"--remote", "command", QString::number(n)}); };
+        auto video = [&] { return home.state().value("Video").toObject(); };
+        auto mode = [&] {
+            const QJsonObject state = home.state();
+            return QStringLiteral("%1 %2 %3")
+                .arg(state.value("ModeText").toString())
+                .arg(state.value("SpeedIndicator").toInt())
+                .arg(state.value("PlayRate").toDouble());
+        };
+        QCOMPARE(mode(), QString("PLAY 6 1"));
+        QCOMPARE(command(15), 0);  // pause
+        QCOMPARE(mode(), QString("PAUSE 4 1"));
+        QCOMPARE(video().value("PlayState").toInt(), 1);
+        QCOMPARE(command(15), 0);  // and on
+        QCOMPARE(mode(), QString("PLAY 6 1"));
+        QCOMPARE(command(31), 0);  // forward: quick
+        QCOMPARE(mode(), QString("QUICK 2x 7 2"));
+        QCOMPARE(video().value("Mute").toBool(), true);
+
+        QCOMPARE(command(31), 0);                   // forward: wind 10 s a step
+        QCOMPARE(mode(), QString("FFWD 10x 8 2"));  // paused at the quick rate
+        QJsonObject state = home.state();
+        QCOMPARE(state.value("Winding").toBool(), true);
+        QCOMPARE(state.value("WindSpeed").toInt(), 10);
+        const int from = video().value("PositionFrames").toInt();
+        QTRY_COMPARE_WITH_TIMEOUT(video().value("PositionFrames").toInt(), from + 250, 5000);
+        QCOMPARE(command(15), 0);  // pause ends winding
+        QCOMPARE(home.state().value("Winding").toBool(), false);
+
+        const int at = video().value("PositionFrames").toInt();
+        QCOMPARE(command(19), 0);  // frame advance
+        QTRY_COMPARE(video().value("PositionFrames").toInt(), at + 1);
+        QCOMPARE(command(20), 0);  // frame reverse, twice
+        QCOMPARE(command(20), 0);
+        QTRY_COMPARE(video().value("PositionFrames").toInt(), at - 1);
+
+        QCOMPARE(command(29), 0);  // rewind 5, then 10
+        QCOMPARE(mode(), QString("REWIND 5x 3 1"));
+        QCOMPARE(command(29), 0);
+        QCOMPARE(mode(), QString("REWIND 10x 2 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(video().value("PositionFrames").toInt() <= at - 1 - 250, 5000);
+        QCOMPARE(command(15), 0);
+        QCOMPARE(mode(), QString("PAUSE 4 1"));
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
+    }
+
     // Players started at the same moment: one of them plays, the others hand over to it, every
     // name arriving as the one argument it was.
     void startsAtTheSameMomentLeaveOnePlayer() {
