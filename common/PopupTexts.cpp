@@ -28,6 +28,7 @@ constexpr std::array kPopups = {
     PopupRow{Popup::SettingsUnreadable, 12,
              "Unable to read settings file|%1|Using default settings"},
     PopupRow{Popup::SettingsUnsaved, 12, "Unable to save settings file|%1|%2"},
+    PopupRow{Popup::DocumentationMissing, 12, "Docs\\Documentation.HTML|File not found!"},
 };
 
 }  // namespace

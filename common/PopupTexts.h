@@ -19,6 +19,7 @@ enum class Popup {
     PlaylistUnreadable,  // file name
     SettingsUnreadable,  // path
     SettingsUnsaved,     // path, reason
+    DocumentationMissing,
 };
 
 // The popup text: its size, a blank, then the lines with the arguments filled in.

@@ -11,6 +11,7 @@
 #include "platform/system/ScreenSaver.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/TfrmMessage.h"
+#include "player/engine/BarInput.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
 #include "player/engine/DisplayRefresh.h"
@@ -64,6 +65,8 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                       [this](bool inhibit) { screenSaver_->SetInhibited(inhibit); },
                       {}});
     engine_ = std::make_unique<PlayerEngine>(*context_);
+    barInput_ = std::make_unique<BarInput>(*context_, *engine_, *frmControls_, *frmMovie_,
+                                           *frmMessage_, environment_.ProgramDir);
     AddStateRows();
     connect(frmControls_.get(), &TfrmControls::FilesDropped, this,
             [this](const QStringList& paths) {
@@ -142,6 +145,7 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
             PlaceControlBar();
         });
     frmControls_->show();
+    barInput_->ApplySettings();
     settingsNotice_.AfterLoad(loaded);
     session_.DiscSeen = !settings_.AutoPlayStartup;
     media_->ApplyVolume(frmMovie_->MPlayer());

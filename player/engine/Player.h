@@ -16,6 +16,7 @@
 
 namespace lumora {
 
+class BarInput;
 class FileDialogs;
 class MediaAdapter;
 class OpticalDrives;
@@ -81,6 +82,7 @@ class Player : public QObject {
     std::unique_ptr<ScreenSaverInhibitor> screenSaver_;
     std::unique_ptr<PlayerContext> context_;
     std::unique_ptr<PlayerEngine> engine_;
+    std::unique_ptr<BarInput> barInput_;
     SettingsFileNotice settingsNotice_;
 };
 
