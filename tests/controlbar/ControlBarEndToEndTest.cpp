@@ -191,6 +191,13 @@ class ControlBarEndToEndTest : public QObject {
         Xdotool({"mouseup", "1"});
         QTRY_COMPARE(WindowPlace(bar_), before + QPoint(-40, -50));
 
+        // The documentation button, with no manual beside this copy of the program.
+        origin_ = WindowPlace(bar_);
+        Click(612, 68);
+        QTRY_VERIFY(home.state().value("MessageVisible").toBool());
+        QCOMPARE(home.state().value("MessageText").toString(),
+                 QString("12 Docs\\Documentation.HTML|File not found!"));
+
         // F10 exits.
         Xdotool({"windowfocus", "--sync", bar_});
         origin_ = WindowPlace(bar_);
