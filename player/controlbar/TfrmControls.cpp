@@ -117,7 +117,12 @@ void TfrmControls::UseSkin(const SkinPictures& pictures) {
 }
 
 void TfrmControls::ApplyWindowShape() {
-    const QRegion shape = WindowShape(skin_[Picture::Mask]);
+    // The mask cuts the bar where it is white; a mask smaller than the bar leaves the rest, and
+    // one that would cut everything away leaves the bar whole rather than gone.
+    QImage mask(size(), QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    QPainter(&mask).drawImage(0, 0, skin_[Picture::Mask]);
+    const QRegion shape = WindowShape(mask);
     if (shape.isEmpty())
         clearMask();
     else
@@ -201,7 +206,7 @@ void TfrmControls::paintEvent(QPaintEvent*) {
     for (const HotElement& hot : HotElements())
         if (hot.HotPicture != Picture::None && display_.IsAvailable(hot.Needs))
             DrawPicture(painter, hot.HotPicture, hot.Hot.topLeft());
-    if (display_.SpeedBall > 0)
+    if (display_.SpeedBall >= 1 && display_.SpeedBall <= 9)
         DrawPicture(painter, Picture::Ball, SpeedBallAt(display_.SpeedBall));
     if (hatchShown_) DrawPicture(painter, Picture::Hatch, kHatchAt);
     if (pressed_ != Picture::None) DrawPicture(painter, pressed_, pressedAt_);

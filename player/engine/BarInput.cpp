@@ -1,11 +1,15 @@
 #include "player/engine/BarInput.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonValue>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QUrl>
 
 #include "common/PopupTexts.h"
@@ -74,6 +78,10 @@ BarInput::BarInput(PlayerContext& context, PlayerEngine& engine, TfrmControls& b
     context_.State.AddRow(QStringLiteral("HatchClosed"), [this] { return bar_.HatchShown(); });
     context_.State.AddRow(QStringLiteral("Skin"), [this] { return bar_.SkinPath(); });
     context_.State.AddRow(QStringLiteral("InTray"), [this] { return tray_ != nullptr; });
+    auto* autoHideTimer = new QTimer(this);
+    autoHideTimer->setInterval(50);
+    connect(autoHideTimer, &QTimer::timeout, this, &BarInput::AutoHideTick);
+    autoHideTimer->start();
 }
 
 BarInput::~BarInput() = default;
@@ -173,6 +181,24 @@ void BarInput::FromTray() {
     if (context_.Session.State != PlayerState::Idle) movie_.show();
     // Called from the icon's own signal: it goes once that signal is done.
     tray_.release()->deleteLater();
+}
+
+void BarInput::AutoHideTick() {
+    const LumoraSettings& settings = context_.Settings;
+    if (!settings.HideMouse && !settings.HideControls) return;
+    AutoHideInputs in;
+    in.Cursor = QCursor::pos();
+    in.PlayingFullscreen =
+        context_.Session.State > PlayerState::Menu && context_.Session.Fullscreen;
+    in.HideControls = settings.HideControls;
+    in.HideControlsSec = settings.HideControlsSec;
+    in.HideMouse = settings.HideMouse;
+    in.HideMouseSec = settings.HideMouseSec;
+    in.BarVisible = bar_.isVisible();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) in.Screen = screen->size();
+    const AutoHideStep step = autoHide_.Tick(in);
+    if (step.HideBar) bar_.hide();
+    if (step.MoveCursor) QCursor::setPos(*step.MoveCursor);
 }
 
 }  // namespace lumora

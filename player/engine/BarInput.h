@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "player/controlbar/AutoHide.h"
 #include "player/controlbar/BarLayout.h"
 #include "player/engine/PlayerContext.h"
 
@@ -41,6 +42,7 @@ class BarInput : public QObject {
     void OpenDocumentation();
     void ToTray();
     void FromTray();
+    void AutoHideTick();
 
     PlayerContext& context_;
     PlayerEngine& engine_;
@@ -49,6 +51,7 @@ class BarInput : public QObject {
     QString programDir_;
     std::unique_ptr<KeyUpFilter> keys_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    AutoHide autoHide_;
 };
 
 }  // namespace lumora

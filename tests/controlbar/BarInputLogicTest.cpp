@@ -5,6 +5,7 @@
 #include <Qt>
 #include <cmath>
 
+#include "player/controlbar/AutoHide.h"
 #include "player/controlbar/BarLayout.h"
 #include "player/controlbar/ControlBarDisplay.h"
 #include "player/controlbar/KeyMap.h"
@@ -198,6 +199,71 @@ TEST(KeyMap, AssigningATakenKeyMovesIt) {
     EXPECT_EQ(map[1], 0);
     EXPECT_EQ(CommandForScanCode(map, 57), stop);
     EXPECT_EQ(KeyHolder(map, 1, 0), 0);  // no key is held by nobody
+}
+
+// Ticks of 50 ms until a step does something; -1 when nothing happens within limit ticks.
+template <typename Done>
+int TicksUntil(AutoHide& hide, const AutoHideInputs& in, Done done, int limit = 2000) {
+    for (int tick = 1; tick <= limit; ++tick)
+        if (done(hide.Tick(in))) return tick;
+    return -1;
+}
+
+TEST(AutoHide, BarHidesAfterItsSecondsOnlyWhilePlayingFullscreen) {
+    AutoHideInputs in;
+    in.Cursor = QPoint(300, 200);
+    in.PlayingFullscreen = true;
+    in.HideControls = true;
+    in.HideControlsSec = 30;
+    in.BarVisible = true;
+    in.Screen = QSize(1280, 1024);
+    auto hides = [](const AutoHideStep& step) { return step.HideBar; };
+    AutoHide hide;
+    // The first tick remembers the cursor; 600 more are 30 s, the 601st hides (30.05 s).
+    EXPECT_EQ(TicksUntil(hide, in, hides), 1 + 601);
+
+    AutoHideInputs menu = in;
+    menu.PlayingFullscreen = false;  // a menu page or a window
+    AutoHide never;
+    EXPECT_EQ(TicksUntil(never, menu, hides), -1);
+
+    // A move starts the count again.
+    AutoHide moved;
+    EXPECT_EQ(TicksUntil(moved, in, hides, 500), -1);
+    in.Cursor = QPoint(301, 200);
+    EXPECT_EQ(TicksUntil(moved, in, hides), 1 + 601);
+}
+
+TEST(AutoHide, PointerParksAndComesBack) {
+    AutoHideInputs in;
+    in.Cursor = QPoint(300, 200);
+    in.PlayingFullscreen = true;
+    in.HideMouse = true;
+    in.HideMouseSec = 2;
+    in.Screen = QSize(1280, 1024);
+    AutoHide hide;
+    AutoHideStep step;
+    int ticks = 0;
+    while (!step.MoveCursor && ticks < 100) {
+        step = hide.Tick(in);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 1 + 41);
+    EXPECT_EQ(step.MoveCursor, QPoint(1279, 1023));
+    EXPECT_TRUE(hide.Parked());
+    // Resting where it was parked changes nothing more.
+    in.Cursor = QPoint(1279, 1023);
+    EXPECT_FALSE(hide.Tick(in).MoveCursor);
+    // Moved: it goes back where it was before parking.
+    in.Cursor = QPoint(1200, 1000);
+    EXPECT_EQ(hide.Tick(in).MoveCursor, QPoint(300, 200));
+    EXPECT_FALSE(hide.Parked());
+
+    // With the list popup open the pointer is never parked.
+    AutoHideInputs list = in;
+    list.ListPopupVisible = true;
+    AutoHide listOpen;
+    for (int tick = 0; tick < 200; ++tick) EXPECT_FALSE(listOpen.Tick(list).MoveCursor);
 }
 
 }  // namespace
