@@ -12,8 +12,9 @@ class KeyUpFilter : public QObject {
   public:
     using QObject::QObject;
 
-    // Starts watching window.
-    void Watch(QObject* window) { window->installEventFilter(this); }
+    // Starts watching window and every widget inside it (a child with the focus may take a key
+    // and never pass it to its window).
+    void Watch(QObject* window);
 
   signals:
     void KeyUp(int scanCode, bool isF4, bool altOnly);

@@ -175,6 +175,18 @@ class ControlBarEndToEndTest : public QObject {
         Click(258, 54);  // the mute button
         QTRY_VERIFY(!home.state().value("Mute").toBool());
 
+        // Keys released over the movie window reach the player too.
+        const QString movieWindow =
+            Xdotool({"search", "--onlyvisible", "--name", "^Lumora Player - "}).section('\n', 0, 0);
+        QVERIFY(!movieWindow.isEmpty());
+        Xdotool({"windowfocus", "--sync", movieWindow});
+        Xdotool({"key", "--window", movieWindow, "KP_Add"});
+        QTRY_COMPARE(home.state().value("Volume").toInt(), 9);
+        Xdotool({"key", "--window", movieWindow, "Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(), QString("Idle"),
+                                  10000);
+        Xdotool({"windowfocus", "--sync", bar_});
+
         // The hatch opens and closes from its handle; the setting follows.
         Click(369, 47);
         QTRY_VERIFY(!home.state().value("HatchClosed").toBool());
