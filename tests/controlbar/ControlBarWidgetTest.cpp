@@ -1,7 +1,9 @@
 // The control bar as a widget: presses and releases on its buttons and ring give the right
 // commands only while the buttons are shown, the shuttle acts on the press, pressed pictures
 // show while held, and the bar draws the skin's pictures at the layout's places.
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include "player/controlbar/DefaultSkin.h"
@@ -96,6 +98,27 @@ class ControlBarWidgetTest : public QObject {
                 held.copy(QRect(QPoint(517, 61), pressed.size())));
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(544, 80));
         QCOMPARE(bar.grab().toImage(), up);
+    }
+
+    void HintsOnlyWhenTooltipsAreOn() {
+        TfrmControls bar;
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        auto hintAt = [&bar](QPoint point) {
+            // The hint before goes first (it fades out a moment after it is taken away).
+            QToolTip::hideText();
+            for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait) QTest::qWait(20);
+            QHelpEvent help(QEvent::ToolTip, point, bar.mapToGlobal(point));
+            QApplication::sendEvent(&bar, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(hintAt(QPoint(544, 51)), QString());
+        bar.SetTooltips(true);
+        QCOMPARE(hintAt(QPoint(544, 51)), QString("Play (SPACE)"));
+        QCOMPARE(hintAt(QPoint(80, 50)), QString("Active language is shown here"));
+        // The stop image is not shown while idle, so its hint is not either.
+        QCOMPARE(hintAt(QPoint(540, 70)), QString());
+        QCOMPARE(hintAt(QPoint(369, 47)), QString("Show/hide advanced buttons"));
     }
 
     void DigitsAndBarsDrawnFromTheSkin() {
