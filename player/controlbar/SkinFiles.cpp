@@ -1,5 +1,6 @@
 #include "player/controlbar/SkinFiles.h"
 
+#include <QDir>
 #include <array>
 
 namespace lumora {
@@ -104,5 +105,18 @@ constexpr std::array kSkinFiles = {
 }  // namespace
 
 std::span<const SkinFile> SkinFiles() { return kSkinFiles; }
+
+QString SkinsFolder(const QString& programDir) {
+    return programDir + (programDir.endsWith(u'/') ? "" : "/") + QStringLiteral("Skins/");
+}
+
+QStringList InstalledSkins(const QString& skinsFolder) {
+    QStringList skins;
+    for (const QString& name :
+         QDir(skinsFolder)
+             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+        if (!name.startsWith(u'.')) skins.append(name);
+    return skins;
+}
 
 }  // namespace lumora

@@ -1,6 +1,8 @@
 // The files of a skin folder, in the order they are loaded, and the pictures each one feeds.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <span>
 
 #include "player/controlbar/BarLayout.h"
@@ -18,5 +20,10 @@ struct SkinFile {
 };
 
 std::span<const SkinFile> SkinFiles();
+
+// The skins folder beside the program, and the skins it offers: every entry whose name does not
+// begin with "." (a plain file too: setting it fails like a broken skin), sorted by name.
+QString SkinsFolder(const QString& programDir);
+QStringList InstalledSkins(const QString& skinsFolder);
 
 }  // namespace lumora

@@ -2,6 +2,9 @@
 // the key translation, the key map and its editing rules.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <Qt>
 #include <cmath>
 
@@ -11,6 +14,7 @@
 #include "player/controlbar/KeyMap.h"
 #include "player/controlbar/PlayerCommands.h"
 #include "player/controlbar/RingHitTest.h"
+#include "player/controlbar/SkinFiles.h"
 
 namespace lumora {
 namespace {
@@ -199,6 +203,32 @@ TEST(KeyMap, AssigningATakenKeyMovesIt) {
     EXPECT_EQ(map[1], 0);
     EXPECT_EQ(CommandForScanCode(map, 57), stop);
     EXPECT_EQ(KeyHolder(map, 1, 0), 0);  // no key is held by nobody
+}
+
+TEST(SkinFiles, EveryPictureButTheMaskIsRequiredOnce) {
+    std::array<int, kPictureCount> fed{};
+    for (const SkinFile& file : SkinFiles()) {
+        ++fed[static_cast<size_t>(file.Feeds)];
+        if (file.AlsoFeeds != Picture::None) ++fed[static_cast<size_t>(file.AlsoFeeds)];
+        EXPECT_EQ(file.Optional, file.Feeds == Picture::Mask) << file.Name;
+    }
+    for (int p = 0; p < kPictureCount; ++p)
+        EXPECT_EQ(fed[static_cast<size_t>(p)], 1) << PictureAt(static_cast<Picture>(p)).Element;
+    EXPECT_STREQ(SkinFiles().back().Name, "Controls.jpg");
+}
+
+TEST(SkinFiles, InstalledSkinsAreTheEntriesOfTheSkinsFolder) {
+    QTemporaryDir program;
+    const QString skins = SkinsFolder(program.path());
+    EXPECT_EQ(skins, program.path() + "/Skins/");
+    EXPECT_EQ(InstalledSkins(skins), QStringList());
+    QDir(program.path()).mkpath("Skins/Warm");
+    QDir(program.path()).mkpath("Skins/.git");
+    QDir(program.path()).mkpath("Skins/Blue Steel");
+    QFile file(skins + "README.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(InstalledSkins(skins), (QStringList{"Blue Steel", "README.txt", "Warm"}));
 }
 
 // Ticks of 50 ms until a step does something; -1 when nothing happens within limit ticks.
