@@ -2,6 +2,7 @@
 // (xdotool), and skins from folders with the fall-back to the built-in skin.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -132,7 +133,8 @@ class ControlBarEndToEndTest : public QObject {
         const QString movie = QStringLiteral(LUMORA_DEMO_DISC "/MOVIE/LUMO_CD1.AVI");
         QVERIFY(QFile::exists(movie));
         PlayerHome home;
-        home.writeSettings("[MAIN]\r\nHatchClosed=1\r\n");
+        // Repeat one: the 24-second movie plays for as long as the test needs.
+        home.writeSettings("[MAIN]\r\nHatchClosed=1\r\nFileRepeat=1\r\n");
         home.start({movie});
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
                                   QString("FilePlayback"), 20000);
@@ -175,6 +177,24 @@ class ControlBarEndToEndTest : public QObject {
         Click(258, 54);  // the mute button
         QTRY_VERIFY(!home.state().value("Mute").toBool());
 
+        // Dragging the bar by its face moves it, and the playing movie's window with it.
+        const auto movieGeometry = [&home] {
+            const QJsonArray g =
+                home.state().value("MovieWindow").toObject().value("Geometry").toArray();
+            return QRect(g[0].toInt(), g[1].toInt(), g[2].toInt(), g[3].toInt());
+        };
+        const QPoint before = WindowPlace(bar_);
+        const QRect movieBefore = movieGeometry();
+        Xdotool({"mousemove", "--sync", QString::number(origin_.x() + 100),
+                 QString::number(origin_.y() + 20)});
+        Xdotool({"mousedown", "1"});
+        Xdotool({"mousemove", "--sync", QString::number(origin_.x() + 60),
+                 QString::number(origin_.y() - 30)});
+        Xdotool({"mouseup", "1"});
+        QTRY_COMPARE(WindowPlace(bar_), before + QPoint(-40, -50));
+        QTRY_COMPARE(movieGeometry(), movieBefore.translated(-40, -50));
+        origin_ = WindowPlace(bar_);
+
         // Keys released over the movie window reach the player too.
         const QString movieWindow =
             Xdotool({"search", "--onlyvisible", "--name", "^Lumora Player - "}).section('\n', 0, 0);
@@ -193,18 +213,7 @@ class ControlBarEndToEndTest : public QObject {
         Click(369, 40);
         QTRY_VERIFY(home.state().value("HatchClosed").toBool());
 
-        // Dragging the bar by its face moves it.
-        const QPoint before = WindowPlace(bar_);
-        Xdotool({"mousemove", "--sync", QString::number(origin_.x() + 100),
-                 QString::number(origin_.y() + 20)});
-        Xdotool({"mousedown", "1"});
-        Xdotool({"mousemove", "--sync", QString::number(origin_.x() + 60),
-                 QString::number(origin_.y() - 30)});
-        Xdotool({"mouseup", "1"});
-        QTRY_COMPARE(WindowPlace(bar_), before + QPoint(-40, -50));
-
         // The documentation button, with no manual beside this copy of the program.
-        origin_ = WindowPlace(bar_);
         Click(612, 68);
         QTRY_VERIFY(home.state().value("MessageVisible").toBool());
         QCOMPARE(home.state().value("MessageText").toString(),
