@@ -5,7 +5,6 @@
 namespace lumora {
 namespace {
 
-constexpr QRect kNoPlace;
 constexpr QRect Box(int x, int y, int w, int h) { return QRect(x, y, w, h); }
 constexpr QRect kAdvanced(int x, int y) { return Box(x, y, 25, 18); }
 

@@ -125,7 +125,7 @@ constexpr Picture VolumeBarPicture(int bar) {  // bar 1..11
 struct PictureRow {
     Picture Id;
     const char* Element;
-    QRect Place;  // an empty rectangle for pictures that are never shown themselves
+    QRect Place;  // pictures placed by the display (digits, ball, markers) have theirs at 0,0
 };
 std::span<const PictureRow> BarPictures();
 const PictureRow& PictureAt(Picture picture);

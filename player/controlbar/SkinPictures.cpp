@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -76,20 +77,31 @@ QString FindFile(const QDir& folder, const QString& name) {
 
 }  // namespace
 
-QImage ReadJpeg(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
-    const QByteArray data = file.readAll();
+QImage ReadJpegData(const QByteArray& data) {
     QImage image;
     if (!DecodeJpeg(data, image)) return QImage();
     return image;
 }
 
-QImage ReadBitmap(const QString& path) {
-    QImageReader reader(path, "bmp");
+QImage ReadJpeg(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    return ReadJpegData(file.readAll());
+}
+
+QImage ReadBitmapData(const QByteArray& data) {
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "bmp");
     const QSize size = reader.size();
     if (!SizeAllowed(size.width(), size.height())) return QImage();
     return reader.read();
+}
+
+QImage ReadBitmap(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    return ReadBitmapData(file.readAll());
 }
 
 SkinLoadResult LoadSkinFolder(const QString& folder) {

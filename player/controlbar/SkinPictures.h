@@ -22,8 +22,10 @@ struct SkinPictures {
 
 // A JPEG file through libjpeg; a null image when it cannot be read or is too large.
 QImage ReadJpeg(const QString& path);
+QImage ReadJpegData(const QByteArray& data);
 // A Windows bitmap through Qt, with the same size limit.
 QImage ReadBitmap(const QString& path);
+QImage ReadBitmapData(const QByteArray& data);
 
 // Every picture of the skin in folder (a trailing "/" or "\" or none), the mask black over the
 // bar unless the folder has one; on failure the name of the first file that failed.
