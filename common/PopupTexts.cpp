@@ -38,6 +38,7 @@ constexpr std::array kPopups = {
     PopupRow{Popup::SettingsUnsaved, 12, "Unable to save settings file|%1|%2"},
     PopupRow{Popup::AudioCopyFailure, 12,
              "Unable to create|temp audio file.|Check your temp audio|directory! Playing from CD."},
+    PopupRow{Popup::DocumentationMissing, 12, "Docs\\Documentation.HTML|File not found!"},
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ enum class Popup {
     SettingsUnreadable,  // path
     SettingsUnsaved,     // path, reason
     AudioCopyFailure,
+    DocumentationMissing,
 };
 
 // The popup text: its size, a blank, then the lines with the arguments filled in.

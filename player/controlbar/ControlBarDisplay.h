@@ -76,7 +76,11 @@ struct ControlBarDisplay {
     int ShownSeconds = -1;
     int ShownNumber = -1;
 
-    bool IsAvailable(Button button) const { return Available[static_cast<size_t>(button)]; }
+    // Button::Count stands for a button that is always there.
+    bool IsAvailable(Button button) const {
+        return button == Button::Count || Available[static_cast<size_t>(button)];
+    }
+    bool operator==(const ControlBarDisplay&) const = default;
 };
 
 // Which buttons are available for the player's state. State numbers are those of the player:

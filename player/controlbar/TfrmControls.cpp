@@ -1,35 +1,51 @@
 #include "player/controlbar/TfrmControls.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "player/controlbar/DefaultSkin.h"
+#include "player/controlbar/RingHitTest.h"
+#include "player/controlbar/WindowShape.h"
 
 namespace lumora {
 namespace {
 
-const QColor kFace(0x1c, 0x1e, 0x27);
-const QColor kLcd(0x0b, 0x16, 0x12);
-const QColor kLit(0x7c, 0xf5, 0xb0);
-const QColor kDim(0x25, 0x45, 0x36);
-const QColor kCaption(0x5f, 0xb8, 0x8a);
+constexpr char kCaption[] = "Lumora Player";
 
-// The display's window on the panel, and its elements at their places in the bar's layout.
-const QRect kLcdArea(8, 8, 240, 78);
-const int kTimeDigitX[6] = {147, 157, 173, 183, 199, 209};
-const int kNumberDigitX[3] = {110, 120, 130};
-constexpr int kDigitTop = 46;
-const QRect kNavBar(10, 74, kNavBarWidth, 5);
+// Where the ring's zones show their pressed pictures, and what their release runs.
+struct RingButton {
+    RingZone Zone;
+    Picture Pressed;
+    QPoint At;
+    Button Needs;  // Button::Count: always
+    Command Runs;
+};
+constexpr RingButton kRingButtons[] = {
+    {RingZone::Play, Picture::PlayPressed, QPoint(526, 38), Button::Count, Command::Play},
+    {RingZone::Stop, Picture::StopPressed, QPoint(517, 61), Button::Stop, Command::Stop},
+    {RingZone::Pause, Picture::PausePressed, QPoint(519, 18), Button::Pause, Command::Pause},
+    {RingZone::Back, Picture::BackPressed, QPoint(511, 33), Button::Back, Command::PreviousChapter},
+    {RingZone::Next, Picture::NextPressed, QPoint(555, 31), Button::Next, Command::NextChapter},
+};
 
-void DrawDigit(QPainter& painter, int x, int digit, bool lit) {
-    painter.setPen(lit ? kLit : kDim);
-    painter.drawText(QRect(x, kDigitTop, 9, 15), Qt::AlignCenter, QString::number(digit));
+const RingButton* RingButtonOf(RingZone zone) {
+    for (const RingButton& button : kRingButtons)
+        if (button.Zone == zone) return &button;
+    return nullptr;
 }
 
-void DrawSmall(QPainter& painter, const QRect& area, const QString& text, const QColor& colour,
-               int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-    painter.setPen(colour);
-    painter.drawText(area, flags, text);
+QFont LabelFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
 }
 
 }  // namespace
@@ -38,11 +54,29 @@ TfrmControls::TfrmControls(QWidget* parent) : QWidget(parent, Qt::FramelessWindo
     setObjectName(QStringLiteral("TfrmControls"));
     setFixedSize(kControlBarWidth, kControlBarHeight);
     setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    UseSkin(DefaultSkin());
 }
 
 void TfrmControls::DisplayChanged(const ControlBarDisplay& display) {
+    // Only the time digits that changed are drawn again when nothing else did.
+    ControlBarDisplay unchangedDigits = display_;
+    unchangedDigits.TimeDigits = display.TimeDigits;
+    unchangedDigits.ShownSeconds = display.ShownSeconds;
+    unchangedDigits.NumberDigits = display.NumberDigits;
+    unchangedDigits.ShownNumber = display.ShownNumber;
+    if (unchangedDigits == display) {
+        for (size_t i = 0; i < display.TimeDigits.size(); ++i)
+            if (display.TimeDigits[i] != display_.TimeDigits[i])
+                update(QRect(kTimeDigitLeft[i], kDigitTop, 9, 15));
+        for (size_t i = 0; i < display.NumberDigits.size(); ++i)
+            if (display.NumberDigits[i] != display_.NumberDigits[i])
+                update(QRect(kChapterDigitLeft[i], kDigitTop, 9, 15));
+    } else {
+        update();
+    }
     display_ = display;
-    update();
 }
 
 void TfrmControls::BringBarToFront() {
@@ -51,110 +85,267 @@ void TfrmControls::BringBarToFront() {
     activateWindow();
 }
 
+// ---- skins --------------------------------------------------------------------------------
+
+bool TfrmControls::LoadSkin(const QString& folder) {
+    const SkinLoadResult loaded = LoadSkinFolder(folder);
+    if (!loaded.Pictures) {
+        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kCaption),
+                        QStringLiteral("Error loading skin \"%1\".\r\nCheck your skin files! "
+                                       "Reverting to default skin.")
+                            .arg(folder),
+                        QMessageBox::Ok, isVisible() ? this : nullptr);
+        box.setObjectName(QStringLiteral("SkinError"));
+        box.exec();
+        LoadDefaultSkin();
+        return false;
+    }
+    UseSkin(*loaded.Pictures);
+    skinPath_ = folder;
+    return true;
+}
+
+void TfrmControls::LoadDefaultSkin() {
+    UseSkin(DefaultSkin());
+    skinPath_.clear();
+}
+
+void TfrmControls::UseSkin(const SkinPictures& pictures) {
+    skin_ = pictures;
+    ApplyWindowShape();
+    update();
+}
+
+void TfrmControls::ApplyWindowShape() {
+    // The mask cuts the bar where it is white; a mask smaller than the bar leaves the rest, and
+    // one that would cut everything away leaves the bar whole rather than gone.
+    QImage mask(size(), QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    QPainter(&mask).drawImage(0, 0, skin_[Picture::Mask]);
+    const QRegion shape = WindowShape(mask);
+    if (shape.isEmpty())
+        clearMask();
+    else
+        setMask(shape);
+    update();
+}
+
+void TfrmControls::ShowHatch(bool shown) {
+    hatchShown_ = shown;
+    update();
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+void TfrmControls::DrawPicture(QPainter& painter, Picture picture, QPoint at) const {
+    painter.drawImage(at, skin_[picture]);
+}
+
+void TfrmControls::DrawDisplay(QPainter& painter) const {
+    const ControlBarDisplay& d = display_;
+    auto place = [](Picture p) { return PictureAt(p).Place.topLeft(); };
+    if (d.TimeShown) {
+        const Picture caption = d.TimeKind == TimeCaption::Clock     ? Picture::DisplayClock
+                                : d.TimeKind == TimeCaption::Elapsed ? Picture::DisplayTime
+                                                                     : Picture::DisplayRemTime;
+        DrawPicture(painter, caption, place(caption));
+        for (size_t i = 0; i < d.TimeDigits.size(); ++i)
+            DrawPicture(painter, DigitPicture(d.TimeDigits[i]),
+                        QPoint(kTimeDigitLeft[i], kDigitTop));
+    }
+    if (d.NumberShown) {
+        const Picture caption =
+            d.NumberKind == NumberCaption::File ? Picture::DisplayFile : Picture::DisplayChap;
+        DrawPicture(painter, caption, place(caption));
+        for (size_t i = 0; i < d.NumberDigits.size(); ++i)
+            DrawPicture(painter, DigitPicture(d.NumberDigits[i]),
+                        QPoint(kChapterDigitLeft[i], kDigitTop));
+    }
+    painter.setPen(Qt::white);
+    painter.setFont(LabelFont(11, false));
+    if (d.TitleLine2.isEmpty()) {
+        painter.drawText(kTitleLine1Single, Qt::AlignCenter, d.TitleLine1);
+    } else {
+        painter.drawText(kTitleLine1Double, Qt::AlignCenter, d.TitleLine1);
+        painter.drawText(kTitleLine2, Qt::AlignCenter, d.TitleLine2);
+    }
+    painter.setFont(LabelFont(10, true));
+    if (d.LanguageLabel.isEmpty())
+        DrawPicture(painter, Picture::NoLanguage, place(Picture::NoLanguage));
+    else
+        painter.drawText(kLanguageLabel, Qt::AlignCenter, d.LanguageLabel);
+    if (d.SubtitleLabel.isEmpty())
+        DrawPicture(painter, Picture::NoSub, place(Picture::NoSub));
+    else
+        painter.drawText(kSubtitleLabel, Qt::AlignCenter, d.SubtitleLabel);
+    const std::pair<bool, Picture> indicators[] = {
+        {d.Muted, Picture::Mute},        {d.DiscMode, Picture::DiscMode},
+        {d.Harddisk, Picture::Harddisk}, {d.QuickIni, Picture::QuickINI},
+        {d.RepeatOne, Picture::Repeat},  {d.RepeatAll, Picture::RepeatAll},
+        {d.Shuffle, Picture::Shuffle},
+    };
+    for (const auto& [shown, picture] : indicators)
+        if (shown) DrawPicture(painter, picture, place(picture));
+    for (int bar = 1; bar <= std::min(d.VolumeLevel, kVolumeBars); ++bar)
+        DrawPicture(painter, VolumeBarPicture(bar), place(VolumeBarPicture(bar)));
+    DrawPicture(painter, Picture::NavBarB, kNavBarArea.topLeft());
+    if (d.NavBarFill > 0)
+        painter.drawImage(kNavBarArea.topLeft(), skin_[Picture::NavBar],
+                          QRect(0, 0, d.NavBarFill, skin_[Picture::NavBar].height()));
+    if (d.FileEndMarker1 != kNoMarker)
+        DrawPicture(painter, Picture::FileEndMarker, QPoint(d.FileEndMarker1, kFileEndMarkerTop));
+    if (d.FileEndMarker2 != kNoMarker)
+        DrawPicture(painter, Picture::FileEndMarker2, QPoint(d.FileEndMarker2, kFileEndMarkerTop));
+}
+
 void TfrmControls::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, height());
-    face.setColorAt(0, kFace.lighter(130));
-    face.setColorAt(1, kFace.darker(130));
-    painter.fillRect(rect(), face);
-    painter.setPen(QColor(0x45, 0x4a, 0x5e));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), Qt::black);
+    DrawPicture(painter, Picture::Controls, QPoint(0, 0));
+    DrawDisplay(painter);
+    for (const HotElement& hot : HotElements())
+        if (hot.HotPicture != Picture::None && display_.IsAvailable(hot.Needs))
+            DrawPicture(painter, hot.HotPicture, hot.Hot.topLeft());
+    if (display_.SpeedBall >= 1 && display_.SpeedBall <= 9)
+        DrawPicture(painter, Picture::Ball, SpeedBallAt(display_.SpeedBall));
+    if (hatchShown_) DrawPicture(painter, Picture::Hatch, kHatchAt);
+    if (pressed_ != Picture::None) DrawPicture(painter, pressed_, pressedAt_);
+}
 
-    painter.setPen(QColor(0x30, 0x55, 0x44));
-    painter.setBrush(kLcd);
-    painter.drawRoundedRect(kLcdArea, 6, 6);
-    painter.setBrush(Qt::NoBrush);
+// ---- the mouse ----------------------------------------------------------------------------
 
-    const ControlBarDisplay& d = display_;
-    QFont small(QStringLiteral("Arial"));
-    small.setPixelSize(9);
-    small.setBold(true);
-    painter.setFont(small);
-    // Mode indicators, top left.
-    DrawSmall(painter, QRect(14, 12, 40, 10), d.DiscMode ? QStringLiteral("LUMO") : "FILE", kLit);
-    const QString source = d.QuickIni ? QStringLiteral("QUICK") : d.Harddisk ? "HDD" : "";
-    DrawSmall(painter, QRect(14, 24, 40, 10), source, kCaption);
-    QString order;
-    if (d.RepeatOne) order = QStringLiteral("RPT 1");
-    if (d.RepeatAll) order = QStringLiteral("RPT ALL");
-    if (d.Shuffle) order += order.isEmpty() ? "SHUF" : " SHUF";
-    DrawSmall(painter, QRect(14, 34, 60, 10), order, kCaption);
+void TfrmControls::ShowPressed(Picture picture, QPoint at) {
+    pressed_ = picture;
+    pressedAt_ = at;
+    update();
+}
 
-    // Captions above the digits.
-    static const char* const kTimeCaptions[] = {"CLOCK", "TIME", "REMAIN"};
-    DrawSmall(painter, QRect(147, 36, 72, 10),
-              QString::fromLatin1(kTimeCaptions[static_cast<int>(d.TimeKind)]), kCaption,
-              Qt::AlignCenter);
-    if (d.NumberShown)
-        DrawSmall(painter, QRect(106, 36, 36, 10),
-                  d.NumberKind == NumberCaption::File ? QStringLiteral("FILE") : "CHAP", kCaption,
-                  Qt::AlignCenter);
-    // Language and subtitle.
-    DrawSmall(painter, QRect(46, 46, 36, 14),
-              d.SubtitleLabel.isEmpty() ? QStringLiteral("--") : d.SubtitleLabel,
-              d.SubtitleLabel.isEmpty() ? kDim : kLit);
-    DrawSmall(painter, QRect(84, 46, 24, 14),
-              d.LanguageLabel.isEmpty() ? QStringLiteral("--") : d.LanguageLabel,
-              d.LanguageLabel.isEmpty() ? kDim : kLit);
-    if (d.Muted) DrawSmall(painter, QRect(14, 46, 30, 14), QStringLiteral("MUTE"), kLit);
-
-    // Title lines.
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(11);
-    painter.setFont(title);
-    if (d.TitleLine2.isEmpty()) {
-        DrawSmall(painter, QRect(63, 21, 154, 12), d.TitleLine1, Qt::white, Qt::AlignCenter);
-    } else {
-        DrawSmall(painter, QRect(63, 15, 154, 12), d.TitleLine1, Qt::white, Qt::AlignCenter);
-        DrawSmall(painter, QRect(63, 25, 154, 12), d.TitleLine2, Qt::white, Qt::AlignCenter);
-    }
-
-    // Digits.
-    QFont digits(QStringLiteral("Liberation Mono"));
-    digits.setPixelSize(15);
-    digits.setBold(true);
-    painter.setFont(digits);
-    for (int i = 0; i < 6; ++i)
-        DrawDigit(painter, kTimeDigitX[i], d.TimeDigits[static_cast<size_t>(i)], d.TimeShown);
-    for (int i = 0; i < 3; ++i)
-        DrawDigit(painter, kNumberDigitX[i], d.NumberDigits[static_cast<size_t>(i)], d.NumberShown);
-    painter.setPen(d.TimeShown ? kLit : kDim);
-    painter.drawText(QRect(165, kDigitTop, 8, 15), Qt::AlignCenter, QStringLiteral(":"));
-    painter.drawText(QRect(191, kDigitTop, 8, 15), Qt::AlignCenter, QStringLiteral(":"));
-
-    // Volume bars, rising to the right of the digits.
-    for (int k = 1; k <= 11; ++k) {
-        const int barHeight = 2 + k * 3 / 2;
-        painter.fillRect(QRect(224 + (k - 1) * 2, 66 - barHeight, 1, barHeight),
-                         k <= d.VolumeLevel ? kLit : kDim);
-    }
-
-    // Position bar with its fill and the CD end markers.
-    painter.fillRect(kNavBar, kDim);
-    painter.fillRect(QRect(kNavBar.topLeft(), QSize(d.NavBarFill, kNavBar.height())), kLit);
-    for (int marker : {d.FileEndMarker1, d.FileEndMarker2})
-        if (marker != kNoMarker) painter.fillRect(QRect(marker, 72, 3, 9), Qt::white);
-
-    QFont name(QStringLiteral("Arial"), 11, QFont::Bold);
-    name.setLetterSpacing(QFont::AbsoluteSpacing, 4);
-    painter.setFont(name);
-    painter.setPen(QColor(0x88, 0x90, 0xb0));
-    painter.drawText(QRect(260, 0, 366, height()), Qt::AlignCenter,
-                     QStringLiteral("LUMORA PLAYER"));
+void TfrmControls::HidePressed() {
+    if (pressed_ == Picture::None) return;
+    pressed_ = Picture::None;
+    update();
+    // The released button is drawn up before its operation runs.
+    repaint();
 }
 
 void TfrmControls::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    held_ = HotElementAt(point, display_.Available, hatchShown_);
+    if (held_) {
+        if (event->button() == Qt::LeftButton && held_->Pressed != Picture::None)
+            ShowPressed(held_->Pressed, held_->PressedAt);
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    if (kNavBarArea.contains(point) && display_.IsAvailable(Button::PositionBar)) {
+        seeking_ = true;
+        emit SeekPressed(point.x() - kNavBarArea.left());
+        return;
+    }
+    PressPanel(point);
+}
+
+void TfrmControls::PressPanel(QPoint point) {
+    const RingHit hit = HitRing(point);
+    if (hit.Zone == RingZone::Outside) {
+        dragging_ = true;
+        dragFrom_ = point;
+        return;
+    }
+    if (hit.Zone == RingZone::Shuttle) {
+        if (display_.IsAvailable(Button::SpeedBall) || hit.Speed == kShuttlePlay)
+            emit ShuttlePressed(hit.Speed);
+        return;
+    }
+    const RingButton* button = RingButtonOf(hit.Zone);
+    if (button && display_.IsAvailable(button->Needs)) ShowPressed(button->Pressed, button->At);
 }
 
 void TfrmControls::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
+    const QPoint point = event->position().toPoint();
+    if (seeking_) {
+        emit SeekMoved(point.x() - kNavBarArea.left());
+    } else if (dragging_) {
+        move(pos() + point - dragFrom_);
+        emit BarMoved();
+    }
 }
 
-void TfrmControls::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void TfrmControls::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (held_) {
+        const HotElement* hot = held_;
+        held_ = nullptr;
+        ReleaseButton(*hot, event->button());
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    if (seeking_) {
+        seeking_ = false;
+        emit SeekReleased();
+        return;
+    }
+    ReleasePanel(point);
+}
+
+void TfrmControls::ReleaseButton(const HotElement& hot, Qt::MouseButton button) {
+    if (hot.AnyButton) {
+        emit ButtonAction(hot.Action);
+        return;
+    }
+    if (button != Qt::LeftButton) return;
+    const bool wasPressed = pressed_ != Picture::None;
+    HidePressed();
+    if (hot.NeedsPressedShown && !wasPressed) return;
+    if (hot.Action == BarAction::RunCommand)
+        emit ButtonCommand(static_cast<int>(hot.RunsCommand));
+    else if (hot.Action == BarAction::Hatch) {
+        ShowHatch(!hatchShown_);
+        emit HatchToggled(hatchShown_);
+    } else {
+        emit ButtonAction(hot.Action);
+    }
+}
+
+void TfrmControls::ReleasePanel(QPoint point) {
+    dragging_ = false;
+    HidePressed();
+    const RingHit hit = HitRing(point);
+    const RingButton* button = RingButtonOf(hit.Zone);
+    if (button && display_.IsAvailable(button->Needs))
+        emit ButtonCommand(static_cast<int>(button->Runs));
+}
+
+void TfrmControls::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta > 0)
+        emit WheelCommand(static_cast<int>(Command::VolumeUp));
+    else if (delta < 0)
+        emit WheelCommand(static_cast<int>(Command::VolumeDown));
+}
+
+// ---- hints, closing, dropping -------------------------------------------------------------
+
+QString TfrmControls::HintAt(QPoint point) const {
+    if (const HotElement* hot = HotElementAt(point, display_.Available, hatchShown_))
+        return QString::fromLatin1(hot->Hint);
+    for (const HintShape& shape : HintShapes())
+        if (shape.Place.contains(point)) return QString::fromLatin1(shape.Hint);
+    return QString();
+}
+
+bool TfrmControls::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString hint = tooltips_ ? HintAt(help->pos()) : QString();
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 void TfrmControls::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
 

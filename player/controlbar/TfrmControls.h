@@ -1,19 +1,22 @@
-// The control bar: the player's main window, borderless and dragged by its face. It draws the
-// display model the engine keeps (time and chapter digits, title, labels, indicators, volume and
-// position bars) at the places of the bar's layout; its skinned face comes with the skins.
+// The control bar: the player's main window, a borderless panel in the skin's pictures at the
+// places of the bar's layout. It draws the display model the engine keeps, shows pressed buttons
+// while they are held, runs the transport ring's hit test, drags the window and hands every
+// operation to the player through its signals.
 #pragma once
 
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
+#include "player/controlbar/BarLayout.h"
 #include "player/controlbar/ControlBarView.h"
+#include "player/controlbar/SkinPictures.h"
 
 namespace lumora {
 
 inline constexpr char kControlBarTitle[] = "Lumora Player Control Bar";
-inline constexpr int kControlBarWidth = 626;
-inline constexpr int kControlBarHeight = 90;
+inline constexpr int kControlBarWidth = kBarWidth;
+inline constexpr int kControlBarHeight = kBarHeight;
 
 class TfrmControls : public QWidget, public ControlBarView {
     Q_OBJECT
@@ -30,24 +33,76 @@ class TfrmControls : public QWidget, public ControlBarView {
 
     const ControlBarDisplay& Display() const { return display_; }
 
+    // The skin in folder (with its trailing separator); on failure the error box and the
+    // default skin. True when the folder's skin is in use.
+    bool LoadSkin(const QString& folder);
+    void LoadDefaultSkin();
+    const QString& SkinPath() const { return skinPath_; }
+    // Rebuilds the window's shape from the skin's transparency mask.
+    void ApplyWindowShape();
+
+    void ShowHatch(bool shown);
+    bool HatchShown() const { return hatchShown_; }
+    void SetTooltips(bool on) { tooltips_ = on; }
+
+    // What a picture element shows now, for checks from outside: the picture drawn at a point.
+    const SkinPictures& Pictures() const { return skin_; }
+
   signals:
+    // A button released: its command, run without the overlay-placement guard.
+    void ButtonCommand(int command);
+    // A button with an operation of its own.
+    void ButtonAction(lumora::BarAction action);
+    // The wheel: one command per event.
+    void WheelCommand(int command);
+    // A press on the shuttle ring (see RingHitTest.h for the speeds).
+    void ShuttlePressed(int speed);
+    // The position bar: a press, drags and the release, x within the bar.
+    void SeekPressed(int x);
+    void SeekMoved(int x);
+    void SeekReleased();
+    // The window was dragged to a new place.
+    void BarMoved();
+    void HatchToggled(bool shown);
     // Files dropped on the bar, in the order given.
     void FilesDropped(const QStringList& paths);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void UseSkin(const SkinPictures& pictures);
+    void DrawPicture(QPainter& painter, Picture picture, QPoint at) const;
+    void DrawDisplay(QPainter& painter) const;
+    void ShowPressed(Picture picture, QPoint at);
+    void HidePressed();
+    void ReleaseButton(const HotElement& hot, Qt::MouseButton button);
+    void PressPanel(QPoint point);
+    void ReleasePanel(QPoint point);
+    QString HintAt(QPoint point) const;
+
     bool closeAllowed_ = false;
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    bool tooltips_ = false;
+    bool hatchShown_ = false;
+    SkinPictures skin_;
+    QString skinPath_;
     ControlBarDisplay display_;
+
+    // The button that took the press, and the pressed picture shown.
+    const HotElement* held_ = nullptr;
+    Picture pressed_ = Picture::None;
+    QPoint pressedAt_;
+    bool dragging_ = false;
+    QPoint dragFrom_;
+    bool seeking_ = false;
 };
 
 }  // namespace lumora

@@ -26,6 +26,11 @@ bool CommandDispatch::DispatchCommand(int n) {
     return true;
 }
 
+void CommandDispatch::RunButton(int n) {
+    const CommandRow* row = FindCommand(n);
+    if (row && !context_.Session.ExitRequested) Run(row->Id);
+}
+
 void CommandDispatch::Run(Command command) {
     EngineParts& parts = context_.Parts;
     switch (command) {

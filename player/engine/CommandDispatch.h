@@ -14,6 +14,8 @@ class CommandDispatch {
     // Runs command n when its guard allows it now; numbers that are no command do nothing.
     // True when the command ran.
     bool DispatchCommand(int n);
+    // A control bar button's command: the button was shown, so only the exit state stops it.
+    void RunButton(int n);
 
   private:
     void Run(Command command);

@@ -12,6 +12,7 @@
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/TfrmMessage.h"
 #include "player/engine/AudioPopupForms.h"
+#include "player/engine/BarInput.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
 #include "player/engine/DisplayRefresh.h"
@@ -68,6 +69,8 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                       {}});
     engine_ = std::make_unique<PlayerEngine>(*context_);
     engine_->Audio().SetPopups(audioPopups_.get());
+    barInput_ = std::make_unique<BarInput>(*context_, *engine_, *frmControls_, *frmMovie_,
+                                           *frmMessage_, environment_.ProgramDir);
     AddStateRows();
     connect(frmControls_.get(), &TfrmControls::FilesDropped, this,
             [this](const QStringList& paths) {
@@ -146,6 +149,7 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
             PlaceControlBar();
         });
     frmControls_->show();
+    barInput_->ApplySettings();
     settingsNotice_.AfterLoad(loaded);
     session_.DiscSeen = !settings_.AutoPlayStartup;
     media_->ApplyVolume(frmMovie_->MPlayer());

@@ -17,6 +17,7 @@
 namespace lumora {
 
 class AudioPopupForms;
+class BarInput;
 class FileDialogs;
 class MediaAdapter;
 class OpticalDrives;
@@ -83,6 +84,7 @@ class Player : public QObject {
     std::unique_ptr<AudioPopupForms> audioPopups_;
     std::unique_ptr<PlayerContext> context_;
     std::unique_ptr<PlayerEngine> engine_;
+    std::unique_ptr<BarInput> barInput_;
     SettingsFileNotice settingsNotice_;
 };
 
