@@ -309,6 +309,8 @@ class PlayerEndToEndTest : public QObject {
                 .arg(state.value("PlayRate").toDouble());
         };
         QCOMPARE(mode(), QString("PLAY 6 1"));
+        // A second in, so that the 10-second steps back later have room before the first frame.
+        QTRY_VERIFY_WITH_TIMEOUT(video().value("PositionFrames").toInt() > 25, 10000);
         QCOMPARE(command(15), 0);  // pause
         QCOMPARE(mode(), QString("PAUSE 4 1"));
         QCOMPARE(video().value("PlayState").toInt(), 1);
