@@ -239,9 +239,4 @@ QPoint SpeedBallAt(int position) {
     return kSpeedBall[static_cast<size_t>(position - 1)];
 }
 
-std::optional<int> BarSeekFrame(int x, int lengthFrames) {
-    if (x < 0 || x > kNavBarWidth) return std::nullopt;
-    return static_cast<int>(std::trunc(static_cast<double>(lengthFrames) * x / kNavBarWidth));
-}
-
 }  // namespace lumora

@@ -185,7 +185,4 @@ inline constexpr QRect kNavBarArea(10, 74, kNavBarWidth, 5);
 // The speed ball's top left at positions 1..9 of the shuttle ring.
 QPoint SpeedBallAt(int position);
 
-// The frame a press on the position bar at x seeks to; nullopt outside the bar.
-std::optional<int> BarSeekFrame(int x, int lengthFrames);
-
 }  // namespace lumora

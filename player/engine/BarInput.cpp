@@ -52,7 +52,6 @@ BarInput::BarInput(PlayerContext& context, PlayerEngine& engine, TfrmControls& b
     : context_(context),
       engine_(engine),
       bar_(bar),
-      movie_(movie),
       programDir_(std::move(programDir)),
       keys_(std::make_unique<KeyUpFilter>()) {
     for (QObject* window : {static_cast<QObject*>(&bar), static_cast<QObject*>(&movie),
@@ -65,13 +64,13 @@ BarInput::BarInput(PlayerContext& context, PlayerEngine& engine, TfrmControls& b
             [this](int n) { engine_.Commands().DispatchCommand(n); });
     connect(&bar_, &TfrmControls::ButtonAction, this, &BarInput::RunAction);
     connect(&bar_, &TfrmControls::ShuttlePressed, this, &BarInput::Shuttle);
-    connect(&bar_, &TfrmControls::SeekPressed, this, [this](int x) {
-        if (context_.Movie.MPlayer().PlayState() == MediaControl::mpPlaying)
-            engine_.Commands().RunButton(static_cast<int>(Command::Pause));
-        SeekTo(x);
-    });
-    connect(&bar_, &TfrmControls::SeekMoved, this, &BarInput::SeekTo);
-    connect(&bar_, &TfrmControls::SeekReleased, this, &BarInput::EndSeek);
+    Transport& transport = engine_.Shuttle();
+    transport.SetTray(this);
+    connect(&bar_, &TfrmControls::SeekPressed, this,
+            [&transport](int x) { transport.BarPressed(x, kNavBarWidth); });
+    connect(&bar_, &TfrmControls::SeekMoved, this,
+            [&transport](int x) { transport.BarMoved(x, kNavBarWidth); });
+    connect(&bar_, &TfrmControls::SeekReleased, &transport, &Transport::BarReleased);
     connect(&bar_, &TfrmControls::BarMoved, this, &BarInput::FollowBar);
     connect(&bar_, &TfrmControls::HatchToggled, this,
             [this](bool shown) { context_.Settings.HatchClosed = shown; });
@@ -110,7 +109,7 @@ void BarInput::RunAction(BarAction action) {
             OpenDocumentation();
             return;
         case BarAction::Minimise:
-            ToTray();
+            engine_.Shuttle().MinimiseToTray();
             return;
         case BarAction::About:
             QMessageBox::about(&bar_, QStringLiteral("About Lumora Player"),
@@ -128,21 +127,9 @@ void BarInput::RunAction(BarAction action) {
 void BarInput::Shuttle(int speed) {
     if (speed == kShuttlePlay) {
         if (context_.Session.State > PlayerState::Menu) engine_.Modes().PlayOrResume();
-    } else if (speed == 0) {
-        engine_.Commands().RunButton(static_cast<int>(Command::Pause));
+        return;
     }
-    // Winding and the slow and quick speeds are the transport's; it takes them from here.
-}
-
-void BarInput::SeekTo(int x) {
-    if (context_.Session.State <= PlayerState::Menu) return;
-    if (const std::optional<int> frame = BarSeekFrame(x, engine_.Movie().MovieLengthFrames()))
-        engine_.Movie().SeekMovieFrame(*frame);
-}
-
-void BarInput::EndSeek() {
-    if (context_.Movie.MPlayer().PlayState() == MediaControl::mpPaused)
-        engine_.Modes().PlayOrResume();
+    engine_.Shuttle().SetPlayMode(speed);
 }
 
 void BarInput::FollowBar() {
@@ -160,27 +147,25 @@ void BarInput::OpenDocumentation() {
         context_.Popup.ShowMessagePopup(PopupMessage(Popup::DocumentationMissing), false);
 }
 
-void BarInput::ToTray() {
+void BarInput::HideToTray() {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         bar_.showMinimized();
         return;
     }
-    movie_.hide();
     bar_.hide();
     tray_ = std::make_unique<QSystemTrayIcon>(TrayIcon());
     tray_->setToolTip(QStringLiteral("Lumora Player"));
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick) FromTray();
+                if (reason == QSystemTrayIcon::DoubleClick) engine_.Shuttle().RestoreFromTray();
             });
     tray_->show();
 }
 
-void BarInput::FromTray() {
-    if (!context_.Session.Fullscreen) bar_.show();
-    if (context_.Session.State != PlayerState::Idle) movie_.show();
+void BarInput::ShowFromTray(bool fullscreen) {
+    if (!fullscreen) bar_.show();
     // Called from the icon's own signal: it goes once that signal is done.
-    tray_.release()->deleteLater();
+    if (tray_) tray_.release()->deleteLater();
 }
 
 void BarInput::AutoHideTick() {

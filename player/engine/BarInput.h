@@ -10,6 +10,7 @@
 #include "player/controlbar/AutoHide.h"
 #include "player/controlbar/BarLayout.h"
 #include "player/engine/PlayerContext.h"
+#include "player/engine/Transport.h"
 
 class QSystemTrayIcon;
 class QWidget;
@@ -20,7 +21,7 @@ class KeyUpFilter;
 class PlayerEngine;
 class TfrmControls;
 
-class BarInput : public QObject {
+class BarInput : public QObject, public TrayView {
     Q_OBJECT
   public:
     BarInput(PlayerContext& context, PlayerEngine& engine, TfrmControls& bar, QWidget& movie,
@@ -33,21 +34,20 @@ class BarInput : public QObject {
     // A released key, as a set-1 scan code.
     void HandleKeyUp(int scanCode, bool isF4, bool altOnly);
 
+    // The tray: the bar goes into it (a plain minimise without a tray) and comes back.
+    void HideToTray() override;
+    void ShowFromTray(bool fullscreen) override;
+
   private:
     void RunAction(BarAction action);
     void Shuttle(int speed);
-    void SeekTo(int x);
-    void EndSeek();
     void FollowBar();
     void OpenDocumentation();
-    void ToTray();
-    void FromTray();
     void AutoHideTick();
 
     PlayerContext& context_;
     PlayerEngine& engine_;
     TfrmControls& bar_;
-    QWidget& movie_;
     QString programDir_;
     std::unique_ptr<KeyUpFilter> keys_;
     std::unique_ptr<QSystemTrayIcon> tray_;

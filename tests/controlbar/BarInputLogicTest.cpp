@@ -115,10 +115,6 @@ TEST(BarLayout, PicturesInOrderAndEveryButtonInsideTheBar) {
     EXPECT_EQ(underHatch, 12);
     EXPECT_EQ(SpeedBallAt(6), QPoint(539, 8));
     EXPECT_EQ(SpeedBallAt(0), QPoint());
-    EXPECT_EQ(BarSeekFrame(131, 1000), 500);
-    EXPECT_EQ(BarSeekFrame(262, 1000), 1000);
-    EXPECT_EQ(BarSeekFrame(263, 1000), std::nullopt);
-    EXPECT_EQ(BarSeekFrame(-1, 1000), std::nullopt);
 }
 
 TEST(KeyMap, LinuxKeysTranslateToTheirSetOneCodes) {
