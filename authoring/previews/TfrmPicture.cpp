@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "authoring/previews/JpegPicture.h"
 #include "authoring/previews/PictureBox.h"
+#include "platform/pictures/JpegPicture.h"
 
 namespace lumora {
 namespace {
@@ -38,16 +38,13 @@ TfrmPicture::TfrmPicture(QWidget* parent) : QWidget(parent), imgPicture_(new Pic
 }
 
 bool TfrmPicture::LoadPicture(const QString& path) {
-    QString error;
-    const std::optional<RgbPicture> picture = ReadJpegPicture(path, error);
-    if (!picture) {
+    const JpegPicture picture = ReadJpegPictureFile(path);
+    if (picture.Image.isNull()) {
         QMessageBox::critical(this, QStringLiteral("Discwright"),
-                              path + QStringLiteral(":\n") + error);
+                              path + QStringLiteral(":\n") + picture.Error);
         return false;
     }
-    const QImage image(reinterpret_cast<const uchar*>(picture->Rgb.constData()), picture->Width,
-                       picture->Height, picture->Width * 3, QImage::Format_RGB888);
-    imgPicture_->setPicture(image.copy());
+    imgPicture_->setPicture(picture.Image);
     if (parentWidget()) parentWidget()->adjustSize();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 
 #include <QFile>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -29,7 +30,7 @@ void IgnoreMessage(j_common_ptr, int) {}
 
 // Decodes into image, which the caller owns; no C++ object with a destructor lives in the frame
 // that longjmp leaves. Returns an empty text on success, else the reason.
-const char* Decode(const QByteArray& data, QImage* image, ErrorManager* errors) {
+const char* Decode(const QByteArray& data, int maxSide, QImage* image, ErrorManager* errors) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&errors->Base);
     errors->Base.error_exit = ExitOnError;
@@ -44,8 +45,9 @@ const char* Decode(const QByteArray& data, QImage* image, ErrorManager* errors) 
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     const long long pixels = static_cast<long long>(info.image_width) * info.image_height;
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
-        info.image_height > kMaxPictureSide || pixels > kMaxPicturePixels) {
+    const auto side = static_cast<JDIMENSION>(std::clamp(maxSide, 0, kMaxPictureSide));
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > side ||
+        info.image_height > side || pixels > kMaxPicturePixels) {
         jpeg_destroy_decompress(&info);
         return "picture too large";
     }
@@ -69,7 +71,7 @@ const char* Decode(const QByteArray& data, QImage* image, ErrorManager* errors) 
 
 }  // namespace
 
-JpegPicture ReadJpegPicture(const QByteArray& data) {
+JpegPicture ReadJpegPicture(const QByteArray& data, int maxSide) {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "JCS_EXT_BGRX matches RGB32 on little-endian");
     JpegPicture picture;
     if (data.isEmpty()) {
@@ -78,7 +80,7 @@ JpegPicture ReadJpegPicture(const QByteArray& data) {
     }
     QImage image;
     ErrorManager errors{};
-    const char* error = Decode(data, &image, &errors);
+    const char* error = Decode(data, maxSide, &image, &errors);
     if (*error != '\0') {
         picture.Error = QString::fromLatin1(error);
         return picture;
@@ -87,11 +89,11 @@ JpegPicture ReadJpegPicture(const QByteArray& data) {
     return picture;
 }
 
-JpegPicture ReadJpegPictureFile(const QString& path) {
+JpegPicture ReadJpegPictureFile(const QString& path, int maxSide) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {QImage(), QStringLiteral("File not found")};
     if (file.size() > kMaxFileBytes) return {QImage(), QStringLiteral("picture too large")};
-    return ReadJpegPicture(file.readAll());
+    return ReadJpegPicture(file.readAll(), maxSide);
 }
 
 }  // namespace lumora

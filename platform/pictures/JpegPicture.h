@@ -18,7 +18,9 @@ struct JpegPicture {
     QString Error;  // why, when it was
 };
 
-JpegPicture ReadJpegPicture(const QByteArray& data);
-JpegPicture ReadJpegPictureFile(const QString& path);
+// maxSide lowers the largest side taken (skins take less than menus); never above
+// kMaxPictureSide.
+JpegPicture ReadJpegPicture(const QByteArray& data, int maxSide = kMaxPictureSide);
+JpegPicture ReadJpegPictureFile(const QString& path, int maxSide = kMaxPictureSide);
 
 }  // namespace lumora

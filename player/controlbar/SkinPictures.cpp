@@ -1,69 +1,18 @@
 #include "player/controlbar/SkinPictures.h"
 
-#include <jpeglib.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <csetjmp>
-#include <cstdio>
 
+#include "platform/pictures/JpegPicture.h"
 #include "player/controlbar/SkinFiles.h"
 
 namespace lumora {
 namespace {
 
-struct JpegError {
-    jpeg_error_mgr Manager;
-    std::jmp_buf Jump;
-};
-
-[[noreturn]] void OnJpegError(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->Jump, 1);
-}
-
-void IgnoreJpegMessage(j_common_ptr) {}
-
 bool SizeAllowed(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxSkinPictureSide && height <= kMaxSkinPictureSide;
-}
-
-// Decodes data into image; false on any fault. Kept apart from ReadJpeg so that nothing with a
-// destructor lives across the jump.
-bool DecodeJpeg(const QByteArray& data, QImage& image) {
-    jpeg_decompress_struct info;
-    JpegError error;
-    info.err = jpeg_std_error(&error.Manager);
-    error.Manager.error_exit = OnJpegError;
-    error.Manager.output_message = IgnoreJpegMessage;
-    if (setjmp(error.Jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    if (!SizeAllowed(static_cast<int>(info.image_width), static_cast<int>(info.image_height))) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    if (info.output_components != 3) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB888);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
 }
 
 // The file in folder named name, in any letter case (skins are made on Windows).
@@ -78,9 +27,7 @@ QString FindFile(const QDir& folder, const QString& name) {
 }  // namespace
 
 QImage ReadJpegData(const QByteArray& data) {
-    QImage image;
-    if (!DecodeJpeg(data, image)) return QImage();
-    return image;
+    return ReadJpegPicture(data, kMaxSkinPictureSide).Image;
 }
 
 QImage ReadJpeg(const QString& path) {

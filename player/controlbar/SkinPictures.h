@@ -20,7 +20,7 @@ struct SkinPictures {
     const QImage& operator[](Picture p) const { return Images[static_cast<size_t>(p)]; }
 };
 
-// A JPEG file through libjpeg; a null image when it cannot be read or is too large.
+// A JPEG file; a null image when it cannot be read or is too large.
 QImage ReadJpeg(const QString& path);
 QImage ReadJpegData(const QByteArray& data);
 // A Windows bitmap through Qt, with the same size limit.
