@@ -9,77 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/PlayerHome.h"
+
 namespace {
 
-// One player with its own program folder, runtime folder and configuration folder.
-class PlayerHome {
-  public:
-    PlayerHome() {
-        QDir root(dir_.path());
-        root.mkpath("bin");
-        root.mkpath("runtime");
-        root.mkpath("config");
-        QFile::setPermissions(root.filePath("runtime"), QFileDevice::ReadOwner |
-                                                            QFileDevice::WriteOwner |
-                                                            QFileDevice::ExeOwner);
-        QFile::copy(QStringLiteral(LUMOP_PATH), program());
-    }
-    ~PlayerHome() {
-        if (player_.state() != QProcess::NotRunning) {
-            run({"--remote", "quit"});
-            if (!player_.waitForFinished(10000)) player_.kill();
-            player_.waitForFinished();
-        }
-    }
-
-    QString program() const { return dir_.filePath("bin/lumop"); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-
-    QProcessEnvironment environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", dir_.filePath("runtime"));
-        env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
-        env.insert("HOME", dir_.path());
-        return env;
-    }
-
-    void writeSettings(const QByteArray& text) const {
-        QFile file(dir_.filePath("bin/LUMOP.Ini"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    void start(const QStringList& arguments = {}) {
-        player_.setProcessEnvironment(environment());
-        player_.setProcessChannelMode(QProcess::ForwardedChannels);
-        player_.start(program(), arguments);
-        QVERIFY(player_.waitForStarted());
-    }
-    QProcess& process() { return player_; }
-
-    int run(const QStringList& arguments, QByteArray* output = nullptr) const {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(program(), arguments);
-        if (!process.waitForFinished(20000)) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        if (output) *output = process.readAllStandardOutput();
-        return process.exitCode();
-    }
-
-    QJsonObject state() const {
-        QByteArray output;
-        if (run({"--remote", "state"}, &output) != 0) return {};
-        return QJsonDocument::fromJson(output).object();
-    }
-
-  private:
-    QTemporaryDir dir_;
-    QProcess player_;
-};
+using lumora::test::PlayerHome;
 
 // xdotool with arguments; its output.
 QString Xdotool(const QStringList& arguments) {
