@@ -3,7 +3,7 @@
 // median of each is printed with their ratio.
 //
 //   bench_startup LUMOP [ROUNDS]             (bench/startup.sh runs it under its own X server)
-//   bench_startup LUMOP ROUNDS --menu DISC   (bench/menu-startup.sh): until the first frame of
+//   bench_startup LUMOP ROUNDS --menu DISC   (bench/startup.sh --menu): until the first frame of
 //       the menu is shown: lumop started on DISC/LUMO.INI until its menu video is past its first
 //       frame, against mpv started on the disc's menu video until it is past its first frame.
 #include <fcntl.h>
