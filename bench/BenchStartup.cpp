@@ -40,9 +40,12 @@ struct Program {
     std::function<bool(const std::string&)> ready;
 };
 
-// The integer after "key": in a JSON reply line, or -1.
-long NumberAfter(const std::string& reply, const std::string& key) {
-    const size_t at = reply.find("\"" + key + "\":");
+// The integer after "key": in a JSON reply line, inside the object "within":{ (the whole line
+// when within is empty), or -1.
+long NumberAfter(const std::string& reply, const std::string& key, const std::string& within = {}) {
+    const size_t from = within.empty() ? 0 : reply.find("\"" + within + "\":{");
+    if (from == std::string::npos) return -1;
+    const size_t at = reply.find("\"" + key + "\":", from);
     return at == std::string::npos ? -1 : std::atol(reply.c_str() + at + key.size() + 3);
 }
 
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
         programs[0].arguments.push_back(disc + "/LUMO.INI");
         programs[0].ready = [](const std::string& reply) {
             return reply.find("\"PlayerState\":\"Menu\"") != std::string::npos &&
-                   NumberAfter(reply, "PositionFrames") >= 1;
+                   NumberAfter(reply, "PositionFrames", "Video") >= 1;
         };
         programs[1].arguments = {"mpv",
                                  "--no-config",
