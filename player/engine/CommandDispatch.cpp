@@ -6,6 +6,7 @@
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
+#include "player/engine/SubtitleDisplay.h"
 
 namespace lumora {
 
@@ -71,6 +72,12 @@ void CommandDispatch::Run(Command command) {
         case Command::ToggleSource:
             parts.Modes->CycleMovieSource();
             return;
+        case Command::SelectSubtitle:
+            parts.Subtitles->OpenSubtitleList();
+            return;
+        case Command::NextSubtitle:
+            parts.Subtitles->NextSubtitleChoice();
+            return;
         case Command::ExitPlayer:
             if (context_.ShutDown) context_.ShutDown();
             return;
@@ -81,7 +88,6 @@ void CommandDispatch::Run(Command command) {
         case Command::AddBookmark:
         case Command::BookmarkList:
         case Command::SelectLanguage:
-        case Command::SelectSubtitle:
         case Command::Pause:
         case Command::FrameAdvance:
         case Command::FrameReverse:
@@ -94,7 +100,6 @@ void CommandDispatch::Run(Command command) {
         case Command::CursorDown:
         case Command::MenuClick:
         case Command::NextLanguage:
-        case Command::NextSubtitle:
         case Command::Digit0:
         case Command::Digit1:
         case Command::Digit2:

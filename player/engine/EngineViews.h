@@ -11,6 +11,7 @@
 namespace lumora {
 
 class MediaControl;
+class SubtitleView;
 
 // The movie window: its two media players, the video area, the still menu picture and the
 // window's place above the control bar.
@@ -31,6 +32,8 @@ class MovieView {
     // Keeps a window that loads a file out of sight until it is placed.
     virtual void MoveOutOfSight() = 0;
     virtual void SetCaptionText(const QString& text) = 0;
+    // The layer over the picture that draws subtitles.
+    virtual SubtitleView& SubtitleLayer() = 0;
 };
 
 // The standard dialogs the engine opens.

@@ -24,6 +24,7 @@ class MoviePlayback;
 class PlayerModes;
 class PlaylistPlayback;
 class StateReport;
+class SubtitleDisplay;
 
 struct EngineParts {
     PlayerModes* Modes = nullptr;
@@ -33,6 +34,7 @@ struct EngineParts {
     MovieClock* Clock = nullptr;
     DiscDrive* Drive = nullptr;
     CommandDispatch* Commands = nullptr;
+    SubtitleDisplay* Subtitles = nullptr;
 };
 
 struct PlayerContext {

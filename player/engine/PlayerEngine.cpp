@@ -10,6 +10,7 @@
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
+#include "player/engine/SubtitleDisplay.h"
 
 namespace lumora {
 
@@ -21,9 +22,10 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       movie_(std::make_unique<MoviePlayback>(context)),
       clock_(std::make_unique<MovieClock>(context)),
       drive_(std::make_unique<DiscDrive>(context)),
-      commands_(std::make_unique<CommandDispatch>(context)) {
-    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(),   display_.get(),
-                      clock_.get(), drive_.get(),    commands_.get()};
+      commands_(std::make_unique<CommandDispatch>(context)),
+      subtitles_(std::make_unique<SubtitleDisplay>(context)) {
+    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(),    display_.get(),
+                      clock_.get(), drive_.get(),    commands_.get(), subtitles_.get()};
     MediaAdapter& media = context_.Media;
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
     QObject::connect(&media, &MediaAdapter::MuteShown, modes_.get(),

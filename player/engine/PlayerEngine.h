@@ -23,6 +23,7 @@ class PlayerEngine {
     MovieClock& Clock() { return *clock_; }
     DiscDrive& Drive() { return *drive_; }
     CommandDispatch& Commands() { return *commands_; }
+    SubtitleDisplay& Subtitles() { return *subtitles_; }
 
   private:
     PlayerContext& context_;
@@ -33,6 +34,7 @@ class PlayerEngine {
     std::unique_ptr<MovieClock> clock_;
     std::unique_ptr<DiscDrive> drive_;
     std::unique_ptr<CommandDispatch> commands_;
+    std::unique_ptr<SubtitleDisplay> subtitles_;
 };
 
 }  // namespace lumora

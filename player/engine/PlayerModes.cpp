@@ -17,6 +17,7 @@
 #include "player/engine/QuickIni.h"
 #include "player/engine/RecentFiles.h"
 #include "player/engine/StateReport.h"
+#include "player/engine/SubtitleDisplay.h"
 #include "player/settings/MovieMemory.h"
 
 namespace lumora {
@@ -194,6 +195,7 @@ void PlayerModes::StopPlayback() {
 
     display.ShowLanguageLabel(QString());
     display.ShowSubtitleLabel(QString());
+    context_.Parts.Subtitles->ClearSubtitleLabels();
     display.ShowClockCaption();
     display.ShowTimeDigits(settings.DisplayTime);
     display.HideFileEndMarkers();

@@ -8,6 +8,7 @@
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
 #include "player/engine/MediaMath.h"
+#include "player/engine/SubtitleOverlay.h"
 
 namespace lumora {
 
@@ -16,7 +17,8 @@ TfrmMovie::TfrmMovie(QWidget* parent)
       MPlayer_(new MediaControl(this, this)),
       APlayer_(new MediaControl(this, this)),
       imgMenu_(new QLabel(this)),
-      cmdDummy_(new QPushButton(this)) {
+      cmdDummy_(new QPushButton(this)),
+      subtitles_(new SubtitleOverlay(this)) {
     setObjectName(QStringLiteral("TfrmMovie"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -68,6 +70,8 @@ void TfrmMovie::MoveOutOfSight() { move(x(), kOutOfSightTop); }
 void TfrmMovie::SetCaptionText(const QString& text) {
     setWindowTitle(QString::fromLatin1(kMovieCaptionPrefix) + text);
 }
+
+SubtitleView& TfrmMovie::SubtitleLayer() { return *subtitles_; }
 
 void TfrmMovie::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
 

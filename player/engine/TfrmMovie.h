@@ -13,6 +13,7 @@ class QPushButton;
 namespace lumora {
 
 class MediaControl;
+class SubtitleOverlay;
 
 inline constexpr char kMovieCaptionPrefix[] = "Lumora Player - ";
 
@@ -38,6 +39,8 @@ class TfrmMovie : public QWidget, public MovieView {
     void MoveOutOfSight() override;
     // "Lumora Player - " + text.
     void SetCaptionText(const QString& text) override;
+    SubtitleView& SubtitleLayer() override;
+    SubtitleOverlay& Subtitles() { return *subtitles_; }
 
     // Close requests are refused until the player itself shuts down.
     void AllowClose() { closeAllowed_ = true; }
@@ -50,6 +53,7 @@ class TfrmMovie : public QWidget, public MovieView {
     MediaControl* APlayer_;
     QLabel* imgMenu_;
     QPushButton* cmdDummy_;
+    SubtitleOverlay* subtitles_;
     bool closeAllowed_ = false;
 };
 
