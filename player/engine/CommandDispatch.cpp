@@ -7,6 +7,7 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SubtitleDisplay.h"
+#include "player/engine/WindowZoom.h"
 
 namespace lumora {
 
@@ -78,6 +79,9 @@ void CommandDispatch::Run(Command command) {
         case Command::NextSubtitle:
             parts.Subtitles->NextSubtitleChoice();
             return;
+        case Command::Zoom:
+            parts.Zoom->CycleZoom(0);
+            return;
         case Command::ExitPlayer:
             if (context_.ShutDown) context_.ShutDown();
             return;
@@ -91,7 +95,6 @@ void CommandDispatch::Run(Command command) {
         case Command::Pause:
         case Command::FrameAdvance:
         case Command::FrameReverse:
-        case Command::Zoom:
         case Command::ToggleOSD:
         case Command::ChapterListReturn:
         case Command::CursorLeft:

@@ -32,6 +32,11 @@ class MovieView {
     // Keeps a window that loads a file out of sight until it is placed.
     virtual void MoveOutOfSight() = 0;
     virtual void SetCaptionText(const QString& text) = 0;
+    // The size of the screen the window is on.
+    virtual QSize ScreenSize() const = 0;
+    // Covers the whole screen with the window's client area, or gives the window its frame back.
+    virtual void SetFullscreen(bool fullscreen) = 0;
+    virtual void SetMenuPictureArea(const QRect& area) = 0;
     // The layer over the picture that draws subtitles.
     virtual SubtitleView& SubtitleLayer() = 0;
 };

@@ -25,6 +25,7 @@ class PlayerModes;
 class PlaylistPlayback;
 class StateReport;
 class SubtitleDisplay;
+class WindowZoom;
 
 struct EngineParts {
     PlayerModes* Modes = nullptr;
@@ -35,6 +36,7 @@ struct EngineParts {
     DiscDrive* Drive = nullptr;
     CommandDispatch* Commands = nullptr;
     SubtitleDisplay* Subtitles = nullptr;
+    WindowZoom* Zoom = nullptr;
 };
 
 struct PlayerContext {

@@ -11,6 +11,7 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SubtitleDisplay.h"
+#include "player/engine/WindowZoom.h"
 
 namespace lumora {
 
@@ -23,9 +24,10 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       clock_(std::make_unique<MovieClock>(context)),
       drive_(std::make_unique<DiscDrive>(context)),
       commands_(std::make_unique<CommandDispatch>(context)),
-      subtitles_(std::make_unique<SubtitleDisplay>(context)) {
-    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(),    display_.get(),
-                      clock_.get(), drive_.get(),    commands_.get(), subtitles_.get()};
+      subtitles_(std::make_unique<SubtitleDisplay>(context)),
+      zoom_(std::make_unique<WindowZoom>(context)) {
+    context_.Parts = {modes_.get(), playlist_.get(), movie_.get(),     display_.get(), clock_.get(),
+                      drive_.get(), commands_.get(), subtitles_.get(), zoom_.get()};
     MediaAdapter& media = context_.Media;
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
     QObject::connect(&media, &MediaAdapter::MuteShown, modes_.get(),

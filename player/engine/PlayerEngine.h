@@ -24,6 +24,7 @@ class PlayerEngine {
     DiscDrive& Drive() { return *drive_; }
     CommandDispatch& Commands() { return *commands_; }
     SubtitleDisplay& Subtitles() { return *subtitles_; }
+    WindowZoom& Zoom() { return *zoom_; }
 
   private:
     PlayerContext& context_;
@@ -35,6 +36,7 @@ class PlayerEngine {
     std::unique_ptr<DiscDrive> drive_;
     std::unique_ptr<CommandDispatch> commands_;
     std::unique_ptr<SubtitleDisplay> subtitles_;
+    std::unique_ptr<WindowZoom> zoom_;
 };
 
 }  // namespace lumora

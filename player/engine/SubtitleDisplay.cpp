@@ -70,8 +70,10 @@ void SubtitleDisplay::ShowSubtitleCue() {
         if (view.CueShown()) ClearSubtitleLabels();
         return;
     }
-    if (cueIndex_ == shownCue_) return;
+    // A cue is laid out again when the window changed size under it.
+    if (cueIndex_ == shownCue_ && view.LayerSize() == laidOutOn_) return;
     shownCue_ = cueIndex_;
+    laidOutOn_ = view.LayerSize();
     const LumoraSettings& settings = context_.Settings;
     const std::optional<StyledCue> styled =
         cue.Text.isEmpty() ? std::nullopt

@@ -42,6 +42,7 @@ class SubtitleDisplay {
     PlayerContext& context_;
     int cueIndex_ = 1;
     int shownCue_ = -1;
+    QSize laidOutOn_;
     StyledCue shown_;
     SubtitleLayout layout_;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
@@ -72,6 +73,19 @@ void TfrmMovie::SetCaptionText(const QString& text) {
 }
 
 SubtitleView& TfrmMovie::SubtitleLayer() { return *subtitles_; }
+
+QSize TfrmMovie::ScreenSize() const { return screen()->geometry().size(); }
+
+void TfrmMovie::SetFullscreen(bool fullscreen) {
+    if (fullscreen) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        setGeometry(screen()->geometry());
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    }
+}
+
+void TfrmMovie::SetMenuPictureArea(const QRect& area) { imgMenu_->setGeometry(area); }
 
 void TfrmMovie::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
 

@@ -40,6 +40,9 @@ class TfrmMovie : public QWidget, public MovieView {
     // "Lumora Player - " + text.
     void SetCaptionText(const QString& text) override;
     SubtitleView& SubtitleLayer() override;
+    QSize ScreenSize() const override;
+    void SetFullscreen(bool fullscreen) override;
+    void SetMenuPictureArea(const QRect& area) override;
     SubtitleOverlay& Subtitles() { return *subtitles_; }
 
     // Close requests are refused until the player itself shuts down.

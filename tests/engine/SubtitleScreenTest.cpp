@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "platform/media/MediaControl.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/SubtitleDisplay.h"
 #include "player/engine/SubtitleOverlay.h"
+#include "player/engine/WindowZoom.h"
 #include "tests/engine/EngineRig.h"
 
 using namespace lumora;
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kSelectSubtitle = 12;
 constexpr int kNextSubtitle = 35;
+constexpr int kZoom = 21;
 
 void PlayDemoDisc(EngineRig& rig) {
     rig.settings->FileMode = 1;
@@ -132,6 +135,43 @@ class SubtitleScreenTest : public QObject {
         rig->engine.Subtitles().SyncSubtitleCue();
         QTest::qWait(200);
         QVERIFY(ShownLines(*rig).isEmpty());
+        rig->engine.Modes().StopPlayback();
+    }
+
+    void zoomCyclesAndFullscreenPutsTheLinesInTheLowerBar() {
+        auto rig = std::make_unique<EngineRig>();
+        rig->settings->TransparentInUse = true;
+        PlayDemoDisc(*rig);
+        const QSize picture(rig->movie.MPlayer().ImageSourceWidth(),
+                            rig->movie.MPlayer().ImageSourceHeight());
+        QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), picture));
+        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+
+        // Native, double, fullscreen (the 1280 × 1024 screen holds twice the picture).
+        QVERIFY(2 * picture.width() <= 1280);
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), 2 * picture));
+        QVERIFY(!rig->session.Fullscreen);
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(rig->session.Fullscreen);
+        const QRect video = rig->movie.VideoAreaRect();
+        QCOMPARE(video.width(), 1280);
+        QCOMPARE(video.top(), (1024 - video.height()) / 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->movie.size(), QSize(1280, 1024), 5000);
+        const QJsonArray area = rig->state.Build().value("VideoArea").toArray();
+        QCOMPARE(area, (QJsonArray{0, video.top(), 1280, video.height()}));
+
+        // The cue of the current frame shows in the black bar below the picture.
+        QVERIFY(ShowsAfterSeek(*rig, 340, "-Is this the green field?"));
+        const int top = ShownLines(*rig).at(0).toObject().value("Top").toInt();
+        QVERIFY2(top >= video.bottom(), qPrintable(QString::number(top)));
+        QVERIFY(rig->movie.Subtitles().Label(2).geometry().bottom() < 1024);
+
+        // Fullscreen goes back to native size.
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(!rig->session.Fullscreen);
+        QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), picture));
+        QVERIFY(rig->bar.Visible);
         rig->engine.Modes().StopPlayback();
     }
 };
