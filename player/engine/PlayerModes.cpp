@@ -18,6 +18,7 @@
 #include "player/engine/RecentFiles.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/SubtitleDisplay.h"
+#include "player/engine/WindowZoom.h"
 #include "player/settings/MovieMemory.h"
 
 namespace lumora {
@@ -180,6 +181,7 @@ void PlayerModes::StopPlayback() {
     MoviePlayback& movie = *context_.Parts.Movie;
     movie.CancelCdPrompt();
     if (starting_) startStopped_ = true;
+    if (session.Fullscreen) context_.Parts.Zoom->CycleZoom(0);
     if (session.State == PlayerState::MainMovie) {
         if (MovieRecord* record = CurrentRecord(settings)) {
             record->LastPlayPosition = movie.CurrentMovieFrame();

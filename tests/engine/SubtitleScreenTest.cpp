@@ -172,7 +172,14 @@ class SubtitleScreenTest : public QObject {
         QVERIFY(!rig->session.Fullscreen);
         QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), picture));
         QVERIFY(rig->bar.Visible);
+
+        // A stop in fullscreen leaves it.
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(rig->session.Fullscreen);
         rig->engine.Modes().StopPlayback();
+        QVERIFY(!rig->session.Fullscreen);
+        QVERIFY(!rig->movie.isFullScreen());
     }
 };
 
