@@ -8,7 +8,9 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SecondaryAudio.h"
+#include "player/engine/SubtitleDisplay.h"
 #include "player/engine/Transport.h"
+#include "player/engine/WindowZoom.h"
 
 namespace lumora {
 
@@ -79,6 +81,15 @@ void CommandDispatch::Run(Command command) {
         case Command::ToggleSource:
             parts.Modes->CycleMovieSource();
             return;
+        case Command::SelectSubtitle:
+            parts.Subtitles->OpenSubtitleList();
+            return;
+        case Command::NextSubtitle:
+            parts.Subtitles->NextSubtitleChoice();
+            return;
+        case Command::Zoom:
+            parts.Zoom->CycleZoom(0);
+            return;
         case Command::ExitPlayer:
             if (context_.ShutDown) context_.ShutDown();
             return;
@@ -125,11 +136,8 @@ void CommandDispatch::Run(Command command) {
         case Command::SpecialsList:
         case Command::AddBookmark:
         case Command::BookmarkList:
-        case Command::SelectSubtitle:
-        case Command::Zoom:
         case Command::ToggleOSD:
         case Command::ChapterListReturn:
-        case Command::NextSubtitle:
         case Command::Digit0:
         case Command::Digit1:
         case Command::Digit2:

@@ -14,6 +14,7 @@
 namespace lumora {
 
 class MediaControl;
+class SubtitleView;
 
 // The movie window: its two media players, the video area, the still menu picture and the
 // window's place above the control bar.
@@ -48,6 +49,13 @@ class MovieView {
     // The mouse pointer, at points of the window's client area.
     virtual void MovePointerTo(QPoint point) = 0;
     virtual QPoint PointerPosition() const = 0;
+    // The size of the screen the window is on.
+    virtual QSize ScreenSize() const = 0;
+    // Covers the whole screen with the window's client area, or gives the window its frame back.
+    virtual void SetFullscreen(bool fullscreen) = 0;
+    virtual void SetMenuPictureArea(const QRect& area) = 0;
+    // The layer over the picture that draws subtitles.
+    virtual SubtitleView& SubtitleLayer() = 0;
 };
 
 // The standard dialogs the engine opens.

@@ -168,6 +168,10 @@ void MediaAdapter::BlockingWait(int milliseconds) {
 }
 
 void MediaAdapter::PlaceMovieWindow() {
+    if (session_.Fullscreen && fitToScreen) {
+        fitToScreen();
+        return;
+    }
     if (!controlBarFrame) return;
     MediaControl& player = movie_.MPlayer();
     const QSize picture = player.Duration() != 0 ? movie_.VideoAreaRect().size()

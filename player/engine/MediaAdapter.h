@@ -36,6 +36,8 @@ class MediaAdapter : public QObject {
     // Where the movie window sits: given the control bar's frame, and the screen width for the
     // position bar's marks.
     std::function<QRect()> controlBarFrame;
+    // In fullscreen a loaded picture is fitted to the screen instead.
+    std::function<void()> fitToScreen;
     int screenWidth = 1280;
 
     bool LoadVideo(const QString& path, bool videoRequired, bool menuVideo);

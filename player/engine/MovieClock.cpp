@@ -2,6 +2,7 @@
 
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/SubtitleDisplay.h"
 
 namespace lumora {
 namespace {
@@ -22,6 +23,7 @@ void MovieClock::tmrMovieClockTimer() {
     PlayerSession& session = context_.Session;
     if (context_.InhibitScreenSaver)
         context_.InhibitScreenSaver(session.State != PlayerState::Idle);
+    context_.Parts.Subtitles->AdvanceSubtitleCue();
     if (session.State < PlayerState::MainMovie) return;
     MoviePlayback& movie = *context_.Parts.Movie;
     const DiscDescription& disc = context_.Disc;

@@ -17,6 +17,7 @@
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SecondaryAudio.h"
 #include "player/engine/StateReport.h"
+#include "player/engine/SubtitleDisplay.h"
 #include "player/subtitles/SubtitleFiles.h"
 
 namespace lumora {
@@ -85,6 +86,7 @@ bool MoviePlayback::StartMainMovie(int frame) {
     session.State = PlayerState::MainMovie;
     if (frame > 0) SeekMovieFrame(frame);
     if (session.State != PlayerState::MainMovie) return false;  // the seek stopped the player
+    context_.Parts.Subtitles->SyncSubtitleCue();
     ResyncChapter();
     context_.Movie.MPlayer().setPlayCount(1);
     PlaySynchronised();
@@ -248,9 +250,10 @@ void MoviePlayback::SeekMovieFrame(int frame) {
         }
         video.setCurrentPosition(frame - CdOffset(disc, cd));
         if (session.State == PlayerState::MainMovie) PlaySynchronised();
-        return;
+    } else {
+        video.setCurrentPosition(frame);
     }
-    video.setCurrentPosition(frame);
+    if (session.State == PlayerState::MainMovie) context_.Parts.Subtitles->SyncSubtitleCue();
 }
 
 void MoviePlayback::ReturnToMovie() {

@@ -28,6 +28,8 @@ class PlaylistPlayback;
 class SecondaryAudio;
 class StateReport;
 class Transport;
+class SubtitleDisplay;
+class WindowZoom;
 
 struct EngineParts {
     PlayerModes* Modes = nullptr;
@@ -41,6 +43,8 @@ struct EngineParts {
     MenuSelections* Selections = nullptr;
     Transport* Shuttle = nullptr;
     SecondaryAudio* Audio = nullptr;
+    SubtitleDisplay* Subtitles = nullptr;
+    WindowZoom* Zoom = nullptr;
 };
 
 struct PlayerContext {

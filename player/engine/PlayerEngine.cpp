@@ -13,7 +13,9 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SecondaryAudio.h"
+#include "player/engine/SubtitleDisplay.h"
 #include "player/engine/Transport.h"
+#include "player/engine/WindowZoom.h"
 
 namespace lumora {
 
@@ -29,10 +31,13 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       pages_(std::make_unique<MenuPages>(context)),
       selections_(std::make_unique<MenuSelections>(context)),
       shuttle_(std::make_unique<Transport>(context)),
-      audio_(std::make_unique<SecondaryAudio>(context)) {
+      audio_(std::make_unique<SecondaryAudio>(context)),
+      subtitles_(std::make_unique<SubtitleDisplay>(context)),
+      zoom_(std::make_unique<WindowZoom>(context)) {
     context_.Parts = {modes_.get(),      playlist_.get(), movie_.get(),    display_.get(),
                       clock_.get(),      drive_.get(),    commands_.get(), pages_.get(),
-                      selections_.get(), shuttle_.get(),  audio_.get()};
+                      selections_.get(), shuttle_.get(),  audio_.get(),    subtitles_.get(),
+                      zoom_.get()};
     MediaAdapter& media = context_.Media;
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
     QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(),

@@ -27,6 +27,8 @@ class PlayerEngine {
     MenuSelections& Selections() { return *selections_; }
     Transport& Shuttle() { return *shuttle_; }
     SecondaryAudio& Audio() { return *audio_; }
+    SubtitleDisplay& Subtitles() { return *subtitles_; }
+    WindowZoom& Zoom() { return *zoom_; }
 
   private:
     PlayerContext& context_;
@@ -41,6 +43,8 @@ class PlayerEngine {
     std::unique_ptr<MenuSelections> selections_;
     std::unique_ptr<Transport> shuttle_;
     std::unique_ptr<SecondaryAudio> audio_;
+    std::unique_ptr<SubtitleDisplay> subtitles_;
+    std::unique_ptr<WindowZoom> zoom_;
 };
 
 }  // namespace lumora

@@ -19,7 +19,9 @@
 #include "player/engine/RecentFiles.h"
 #include "player/engine/SecondaryAudio.h"
 #include "player/engine/StateReport.h"
+#include "player/engine/SubtitleDisplay.h"
 #include "player/engine/Transport.h"
+#include "player/engine/WindowZoom.h"
 #include "player/settings/MovieMemory.h"
 
 namespace lumora {
@@ -182,6 +184,7 @@ void PlayerModes::StopPlayback() {
     movie.CancelCdPrompt();
     if (starting_) startStopped_ = true;
     context_.Parts.Shuttle->StopWinding();
+    if (session.Fullscreen) context_.Parts.Zoom->CycleZoom(0);
     if (session.State == PlayerState::MainMovie) {
         if (MovieRecord* record = CurrentRecord(settings)) {
             record->LastPlayPosition = movie.CurrentMovieFrame();
@@ -198,6 +201,7 @@ void PlayerModes::StopPlayback() {
 
     display.ShowLanguageLabel(QString());
     display.ShowSubtitleLabel(QString());
+    context_.Parts.Subtitles->ClearSubtitleLabels();
     display.ShowClockCaption();
     display.ShowTimeDigits(settings.DisplayTime);
     display.HideFileEndMarkers();

@@ -4,11 +4,13 @@
 #include <QCursor>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPictureWidget.h"
+#include "player/engine/SubtitleOverlay.h"
 
 namespace lumora {
 
@@ -17,7 +19,8 @@ TfrmMovie::TfrmMovie(QWidget* parent)
       MPlayer_(new MediaControl(this, this)),
       APlayer_(new MediaControl(this, this)),
       imgMenu_(new MenuPictureWidget(this)),
-      cmdDummy_(new QPushButton(this)) {
+      cmdDummy_(new QPushButton(this)),
+      subtitles_(new SubtitleOverlay(this)) {
     setObjectName(QStringLiteral("TfrmMovie"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -93,6 +96,21 @@ void TfrmMovie::MoveOutOfSight() { move(x(), kOutOfSightTop); }
 void TfrmMovie::SetCaptionText(const QString& text) {
     setWindowTitle(QString::fromLatin1(kMovieCaptionPrefix) + text);
 }
+
+SubtitleView& TfrmMovie::SubtitleLayer() { return *subtitles_; }
+
+QSize TfrmMovie::ScreenSize() const { return screen()->geometry().size(); }
+
+void TfrmMovie::SetFullscreen(bool fullscreen) {
+    if (fullscreen) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        setGeometry(screen()->geometry());
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    }
+}
+
+void TfrmMovie::SetMenuPictureArea(const QRect& area) { imgMenu_->setGeometry(area); }
 
 void TfrmMovie::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
 

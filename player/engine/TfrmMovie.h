@@ -13,6 +13,7 @@ namespace lumora {
 
 class MediaControl;
 class MenuPictureWidget;
+class SubtitleOverlay;
 
 inline constexpr char kMovieCaptionPrefix[] = "Lumora Player - ";
 
@@ -46,6 +47,11 @@ class TfrmMovie : public QWidget, public MovieView {
                              std::function<void(QPoint)> moved) override;
     void MovePointerTo(QPoint point) override;
     QPoint PointerPosition() const override;
+    SubtitleView& SubtitleLayer() override;
+    QSize ScreenSize() const override;
+    void SetFullscreen(bool fullscreen) override;
+    void SetMenuPictureArea(const QRect& area) override;
+    SubtitleOverlay& Subtitles() { return *subtitles_; }
 
     // Close requests are refused until the player itself shuts down.
     void AllowClose() { closeAllowed_ = true; }
@@ -60,6 +66,7 @@ class TfrmMovie : public QWidget, public MovieView {
     std::function<void(int, QPoint)> menuPictureReleased_;
     std::function<void(QPoint)> menuPictureMoved_;
     QPushButton* cmdDummy_;
+    SubtitleOverlay* subtitles_;
     bool closeAllowed_ = false;
 };
 

@@ -1,0 +1,142 @@
+#include "player/engine/SubtitleDisplay.h"
+
+#include <QJsonObject>
+
+#include "platform/media/MediaControl.h"
+#include "player/engine/DisplayRefresh.h"
+#include "player/engine/MoviePlayback.h"
+#include "player/engine/StateReport.h"
+#include "player/engine/SubtitleView.h"
+#include "player/subtitles/SubtitleCues.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kFileMode = 2;
+
+// A Windows colour value (0x00BBGGRR) as "#RRGGBB".
+QString HtmlColour(int value) {
+    return QStringLiteral("#%1%2%3")
+        .arg(value & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((value >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((value >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+}  // namespace
+
+SubtitleDisplay::SubtitleDisplay(PlayerContext& context) : context_(context) {
+    context_.State.AddRow(QStringLiteral("CueIndex"), [this] { return cueIndex_; });
+    context_.State.AddRow(QStringLiteral("SubtitleLines"), [this] { return ShownLines(); });
+}
+
+const SubtitleTable* SubtitleDisplay::CurrentTable() const {
+    const DiscDescription& disc = context_.Disc;
+    const int n = disc.CurrentSubtitle;
+    if (!disc.HasSubtitles || n < 1 || n > disc.SubtitleCount || !disc.Tables.InRange(n))
+        return nullptr;
+    return &disc.Tables[n];
+}
+
+void SubtitleDisplay::AdvanceSubtitleCue() {
+    const SubtitleTable* table = CurrentTable();
+    const bool playing =
+        context_.Session.State == PlayerState::MainMovie && context_.Movie.WindowShown() && table;
+    if (!playing) {
+        if (context_.Movie.SubtitleLayer().CueShown()) ClearSubtitleLabels();
+        return;
+    }
+    cueIndex_ = AdvanceCueIndex(*table, cueIndex_, context_.Parts.Movie->CurrentMovieFrame());
+    ShowSubtitleCue();
+}
+
+void SubtitleDisplay::SyncSubtitleCue() {
+    if (context_.Settings.FileMode == kFileMode) return;
+    const SubtitleTable* table = CurrentTable();
+    if (!table) return;
+    cueIndex_ = SyncCueIndex(*table, context_.Parts.Movie->CurrentMovieFrame());
+    shownCue_ = -1;
+}
+
+void SubtitleDisplay::ShowSubtitleCue() {
+    const SubtitleTable* table = CurrentTable();
+    if (!table || cueIndex_ < 1 || cueIndex_ >= static_cast<int>(table->Slots.size())) return;
+    const DiscDescription& disc = context_.Disc;
+    const SubtitleCue& cue = table->Cue(cueIndex_);
+    const CueTiming timing{disc.EstimateDisplayDuration, disc.MaxDisplayDuration,
+                           context_.Session.FrameRate};
+    SubtitleView& view = context_.Movie.SubtitleLayer();
+    if (CueRunOut(CueEndFrame(cue, timing), context_.Parts.Movie->CurrentMovieFrame())) {
+        if (view.CueShown()) ClearSubtitleLabels();
+        return;
+    }
+    // A cue is laid out again when the window changed size under it.
+    if (cueIndex_ == shownCue_ && view.LayerSize() == laidOutOn_) return;
+    shownCue_ = cueIndex_;
+    laidOutOn_ = view.LayerSize();
+    const LumoraSettings& settings = context_.Settings;
+    const std::optional<StyledCue> styled =
+        cue.Text.isEmpty() ? std::nullopt
+                           : StyleCue(cue.Text, settings, disc.Defaults, disc.DialogString);
+    if (!styled) {
+        ClearSubtitleLabels();
+        return;
+    }
+    LabelSizes textSizes, shadowSizes;
+    for (size_t s = 0; s < textSizes.size(); ++s) {
+        textSizes[s] = view.MeasureLine(styled->Text[s].Font, styled->Text[s].Text);
+        shadowSizes[s] = view.MeasureLine(styled->Shadow[s].Font, styled->Shadow[s].Text);
+    }
+    const MediaControl& video = context_.Movie.MPlayer();
+    const SubtitleScreen screen{view.LayerSize(), context_.Movie.VideoAreaRect(),
+                                video.ImageSourceWidth()};
+    const SubtitleLayoutOptions options{settings.TransparentInUse, settings.Alignment,
+                                        settings.UseBlackSpace, settings.CenterVertical};
+    shown_ = *styled;
+    layout_ = LayOutCue(shown_, textSizes, shadowSizes, screen, options);
+    view.ShowCue(shown_, layout_);
+}
+
+void SubtitleDisplay::ClearSubtitleLabels() {
+    context_.Movie.SubtitleLayer().ClearCue();
+    shown_ = StyledCue{};
+}
+
+void SubtitleDisplay::OpenSubtitleList() {
+    // With several subtitles the choice is made in the list popup.
+    if (context_.Disc.SubtitleCount == 1) ChooseSubtitle(1 - context_.Disc.CurrentSubtitle);
+}
+
+void SubtitleDisplay::NextSubtitleChoice() { ChooseSubtitle(context_.Disc.CurrentSubtitle + 1); }
+
+void SubtitleDisplay::ChooseSubtitle(int n) {
+    DiscDescription& disc = context_.Disc;
+    const bool subtitle = n >= 1 && n <= disc.SubtitleCount && disc.Tables.InRange(n);
+    disc.CurrentSubtitle = subtitle ? n : 0;
+    DisplayRefresh& display = *context_.Parts.Display;
+    if (subtitle) {
+        display.ShowSubtitleLabel(disc.Subtitles[n].ShortName);
+        SyncSubtitleCue();
+    } else {
+        display.ShowSubtitleLabel(QString());
+        ClearSubtitleLabels();
+    }
+}
+
+QJsonArray SubtitleDisplay::ShownLines() const {
+    QJsonArray lines;
+    const SubtitleView& view = context_.Movie.SubtitleLayer();
+    if (!view.CueShown()) return lines;
+    const QPoint origin = view.LayerOrigin();
+    for (int j = 0; j < shown_.LineCount; ++j) {
+        const size_t s = static_cast<size_t>(j);
+        const QPoint at = origin + layout_.Text[s];
+        lines.append(QJsonObject{{QStringLiteral("Text"), shown_.Text[s].Text},
+                                 {QStringLiteral("Colour"), HtmlColour(shown_.Text[s].Colour)},
+                                 {QStringLiteral("Left"), at.x()},
+                                 {QStringLiteral("Top"), at.y()}});
+    }
+    return lines;
+}
+
+}  // namespace lumora

@@ -1,0 +1,90 @@
+#include "player/engine/WindowZoom.h"
+
+#include <QJsonArray>
+
+#include "platform/media/MediaControl.h"
+#include "player/engine/DisplayRefresh.h"
+#include "player/engine/MediaAdapter.h"
+#include "player/engine/StateReport.h"
+#include "player/engine/SubtitleDisplay.h"
+#include "player/engine/SubtitleView.h"
+#include "player/engine/WindowGeometry.h"
+
+namespace lumora {
+namespace {
+
+QJsonArray RectRow(const QRect& rect) {
+    return QJsonArray{rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+}  // namespace
+
+WindowZoom::WindowZoom(PlayerContext& context) : context_(context) {
+    context_.State.AddRow(QStringLiteral("Fullscreen"),
+                          [this] { return context_.Session.Fullscreen; });
+    context_.State.AddRow(QStringLiteral("VideoArea"), [this] {
+        const QPoint origin = context_.Movie.SubtitleLayer().LayerOrigin();
+        return RectRow(context_.Movie.VideoAreaRect().translated(origin));
+    });
+    context_.Media.fitToScreen = [this] { FitVideoToScreen(); };
+}
+
+QSize WindowZoom::PictureSize() const {
+    MediaControl& video = context_.Movie.MPlayer();
+    if (video.Duration() != 0 && video.ImageSourceWidth() > 0)
+        return {video.ImageSourceWidth(), video.ImageSourceHeight()};
+    return {context_.Disc.MenuWidth, context_.Disc.MenuHeight};
+}
+
+QSize WindowZoom::MenuSize() const {
+    const DiscDescription& disc = context_.Disc;
+    return disc.MenuWidth != 0 ? QSize(disc.MenuWidth, disc.MenuHeight) : PictureSize();
+}
+
+void WindowZoom::FitVideoToScreen() {
+    const PlayerState state = context_.Session.State;
+    const bool letterboxOnly = state == PlayerState::Idle || state == PlayerState::Menu;
+    context_.Movie.SetVideoArea(lumora::FitVideoToScreen(PictureSize(), context_.Movie.ScreenSize(),
+                                                         context_.Settings.PanAndScanInUse,
+                                                         letterboxOnly));
+}
+
+void WindowZoom::CycleZoom(int kind) {
+    PlayerSession& session = context_.Session;
+    MovieView& movie = context_.Movie;
+    const QSize picture = PictureSize();
+    const QSize menu = MenuSize();
+    const ZoomStep step =
+        NextZoomStep({session.Fullscreen, kind, session.State == PlayerState::Menu,
+                      movie.VideoAreaRect().width(), picture.width(), movie.ScreenSize().width()});
+    const bool videoShown = session.State > PlayerState::Menu || session.MenuVideoShown;
+    switch (step) {
+        case ZoomStep::Native:
+            session.Fullscreen = false;
+            if (session.OverlayState == 1) session.OverlayState = 0;
+            movie.SetFullscreen(false);
+            movie.SetVideoArea(QRect(QPoint(0, 0), picture));
+            movie.SetMenuPictureArea(QRect(QPoint(0, 0), menu));
+            movie.PlaceAbove(context_.Bar.BarFrame(), picture);
+            context_.Bar.ShowBar();
+            context_.Parts.Subtitles->SyncSubtitleCue();
+            break;
+        case ZoomStep::Fullscreen:
+            session.Fullscreen = true;
+            if (videoShown) movie.ShowVideoArea(false);
+            movie.SetFullscreen(true);
+            FitVideoToScreen();
+            context_.Parts.Subtitles->SyncSubtitleCue();
+            movie.SetMenuPictureArea(MenuPictureArea(menu, movie.ScreenSize()));
+            break;
+        case ZoomStep::Double:
+            movie.SetVideoArea(QRect(QPoint(0, 0), 2 * picture));
+            movie.SetMenuPictureArea(QRect(QPoint(0, 0), 2 * menu));
+            movie.PlaceAbove(context_.Bar.BarFrame(), 2 * picture);
+            break;
+    }
+    if (step != ZoomStep::Native && videoShown) movie.ShowVideoArea(true);
+    context_.Parts.Display->RefreshButtons();
+}
+
+}  // namespace lumora

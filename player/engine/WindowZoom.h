@@ -1,0 +1,28 @@
+// The movie window's three sizes: native, double and fullscreen, with the picture fitted to the
+// screen in fullscreen (letterbox or pan and scan) and the still menu picture sized alike.
+#pragma once
+
+#include <QSize>
+
+#include "player/engine/PlayerContext.h"
+
+namespace lumora {
+
+class WindowZoom {
+  public:
+    explicit WindowZoom(PlayerContext& context);
+
+    // Kind 3 goes to fullscreen when not there; any other kind cycles native, double,
+    // fullscreen. Fullscreen always goes back to native size.
+    void CycleZoom(int kind);
+    // In fullscreen: places the video area on the screen for the picture loaded.
+    void FitVideoToScreen();
+
+  private:
+    QSize PictureSize() const;
+    QSize MenuSize() const;
+
+    PlayerContext& context_;
+};
+
+}  // namespace lumora

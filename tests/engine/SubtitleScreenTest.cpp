@@ -1,0 +1,187 @@
+// Subtitles on the movie window, on the demo disc's English subtitles: the cue of the current
+// frame is drawn at the next heartbeat, a jump back shows the cue of the new place, a cue runs
+// out at its end, dialog and colour codes colour their lines, and the subtitle commands choose
+// the subtitle.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QtTest>
+
+#include "platform/media/MediaControl.h"
+#include "player/engine/CommandDispatch.h"
+#include "player/engine/MoviePlayback.h"
+#include "player/engine/PlayerModes.h"
+#include "player/engine/SubtitleDisplay.h"
+#include "player/engine/SubtitleOverlay.h"
+#include "player/engine/WindowZoom.h"
+#include "tests/engine/EngineRig.h"
+
+using namespace lumora;
+using namespace lumora::test;
+
+namespace {
+
+constexpr int kSelectSubtitle = 12;
+constexpr int kNextSubtitle = 35;
+constexpr int kZoom = 21;
+
+void PlayDemoDisc(EngineRig& rig) {
+    rig.settings->FileMode = 1;
+    rig.settings->MovieSource = 2;
+    rig.settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
+    rig.engine.Start();  // the heartbeat
+    rig.engine.Modes().PlayOrResume();
+}
+
+QJsonArray ShownLines(const EngineRig& rig) {
+    return rig.state.Build().value("SubtitleLines").toArray();
+}
+
+QString LineText(const EngineRig& rig, int j) {
+    return ShownLines(rig).at(j).toObject().value("Text").toString();
+}
+
+QString LineColour(const EngineRig& rig, int j) {
+    return ShownLines(rig).at(j).toObject().value("Colour").toString();
+}
+
+// Seeks to frame and waits until the line shown first is text.
+bool ShowsAfterSeek(EngineRig& rig, int frame, const QString& text) {
+    rig.engine.Movie().SeekMovieFrame(frame);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        QTest::qWait(20);
+        if (!ShownLines(rig).isEmpty() && LineText(rig, 0) == text) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class SubtitleScreenTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cuesFollowThePlayAndTheSeeks() {
+        auto rig = std::make_unique<EngineRig>();
+        PlayDemoDisc(*rig);
+        QCOMPARE(rig->session.State, PlayerState::MainMovie);
+        QCOMPARE(rig->disc->SubtitleCount, 2);
+        QCOMPARE(rig->disc->CurrentSubtitle, 0);
+        // With two subtitles the subtitle command leaves the choice to the list.
+        QVERIFY(rig->engine.Commands().DispatchCommand(kSelectSubtitle));
+        QCOMPARE(rig->disc->CurrentSubtitle, 0);
+        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QCOMPARE(rig->disc->CurrentSubtitle, 1);
+        QCOMPARE(rig->bar.Shown.SubtitleLabel, QString("ENG"));
+
+        // Two speakers: each line opens with the dialog string.
+        QVERIFY(ShowsAfterSeek(*rig, 340, "-Is this the green field?"));
+        QCOMPARE(ShownLines(*rig).size(), 2);
+        QCOMPARE(LineColour(*rig, 0), QString("#FFFFFF"));  // DColor1
+        QCOMPARE(LineColour(*rig, 1), QString("#FFFF00"));  // DColor2, 0x0000FFFF
+        QCOMPARE(rig->engine.Subtitles().CueIndex(), 4);
+
+        // Back to the red room: without dialog colours the file's yellow default, and a white
+        // colour code.
+        rig->settings->UseDialogColor = false;
+        QVERIFY(ShowsAfterSeek(*rig, 170, "Chapter 2 - the red room"));
+        QCOMPARE(LineColour(*rig, 0), QString("#FFFF00"));
+        QCOMPARE(LineText(*rig, 1), QString("(this second line is white)"));
+        QCOMPARE(LineColour(*rig, 1), QString("#FFFFFF"));
+        SubtitleOverlay& layer = rig->movie.Subtitles();
+        QCOMPARE(layer.Label(1).text(), QString("Chapter 2 - the red room"));
+        QVERIFY(layer.Label(1).font().italic());
+        // Opaque mode: the shadows stay out of sight and the lines are inside the window.
+        QVERIFY(!layer.Label(6).isVisible());
+        for (int n : {1, 2}) QVERIFY(layer.rect().contains(layer.Label(n).geometry()));
+
+        // The first cue ended at frame 125: at 130 nothing shows.
+        rig->engine.Movie().SeekMovieFrame(130);
+        QTRY_VERIFY_WITH_TIMEOUT(ShownLines(*rig).isEmpty(), 5000);
+        QCOMPARE(rig->engine.Subtitles().CueIndex(), 2);
+        QVERIFY(layer.Label(1).text().isEmpty());
+        rig->engine.Modes().StopPlayback();
+    }
+
+    void transparentModeDrawsShadowsAndTheCommandsCycle() {
+        auto rig = std::make_unique<EngineRig>();
+        rig->settings->TransparentInUse = true;
+        PlayDemoDisc(*rig);
+        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QVERIFY(ShowsAfterSeek(*rig, 30, "Welcome to the Lumora demo disc!"));
+        SubtitleOverlay& layer = rig->movie.Subtitles();
+        QVERIFY(layer.Label(6).isVisible());
+        QCOMPARE(layer.Label(6).text(), layer.Label(1).text());
+        QCOMPARE(layer.Label(6).pos(), layer.Label(1).pos() + QPoint(2, 2));
+
+        // 1 -> 2 shows the German cue of the same place at once after the next heartbeat.
+        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QCOMPARE(rig->disc->CurrentSubtitle, 2);
+        QCOMPARE(rig->bar.Shown.SubtitleLabel, QString("GER"));
+        QTRY_COMPARE_WITH_TIMEOUT(LineText(*rig, 0),
+                                  QString("Willkommen auf der Lumora-Demo-Disc!"), 5000);
+        // 2 -> none empties the labels.
+        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QCOMPARE(rig->disc->CurrentSubtitle, 0);
+        QVERIFY(rig->bar.Shown.SubtitleLabel.isEmpty());
+        QVERIFY(layer.Label(1).text().isEmpty() && !layer.Label(6).isVisible());
+        QTest::qWait(200);
+        QVERIFY(ShownLines(*rig).isEmpty());
+
+        // A subtitle number no table holds (from a stored record) shows nothing and fails not.
+        rig->disc->CurrentSubtitle = 7;
+        rig->engine.Subtitles().SyncSubtitleCue();
+        QTest::qWait(200);
+        QVERIFY(ShownLines(*rig).isEmpty());
+        rig->engine.Modes().StopPlayback();
+    }
+
+    void zoomCyclesAndFullscreenPutsTheLinesInTheLowerBar() {
+        auto rig = std::make_unique<EngineRig>();
+        rig->settings->TransparentInUse = true;
+        PlayDemoDisc(*rig);
+        const QSize picture(rig->movie.MPlayer().ImageSourceWidth(),
+                            rig->movie.MPlayer().ImageSourceHeight());
+        QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), picture));
+        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+
+        // Native, double, fullscreen (the 1280 × 1024 screen holds twice the picture).
+        QVERIFY(2 * picture.width() <= 1280);
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), 2 * picture));
+        QVERIFY(!rig->session.Fullscreen);
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(rig->session.Fullscreen);
+        const QRect video = rig->movie.VideoAreaRect();
+        QCOMPARE(video.width(), 1280);
+        QCOMPARE(video.top(), (1024 - video.height()) / 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->movie.size(), QSize(1280, 1024), 5000);
+        const QJsonArray area = rig->state.Build().value("VideoArea").toArray();
+        QCOMPARE(area, (QJsonArray{0, video.top(), 1280, video.height()}));
+
+        // The cue of the current frame shows in the black bar below the picture.
+        QVERIFY(ShowsAfterSeek(*rig, 340, "-Is this the green field?"));
+        const int top = ShownLines(*rig).at(0).toObject().value("Top").toInt();
+        QVERIFY2(top >= video.bottom(), qPrintable(QString::number(top)));
+        QVERIFY(rig->movie.Subtitles().Label(2).geometry().bottom() < 1024);
+
+        // Fullscreen goes back to native size.
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(!rig->session.Fullscreen);
+        QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), picture));
+        QVERIFY(rig->bar.Visible);
+
+        // A stop in fullscreen leaves it.
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(rig->session.Fullscreen);
+        rig->engine.Modes().StopPlayback();
+        QVERIFY(!rig->session.Fullscreen);
+        QVERIFY(!rig->movie.isFullScreen());
+    }
+};
+
+QTEST_MAIN(SubtitleScreenTest)
+#include "SubtitleScreenTest.moc"

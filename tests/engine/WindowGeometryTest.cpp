@@ -1,0 +1,64 @@
+// The zoom cycle and the picture fitted to a fullscreen window.
+#include <gtest/gtest.h>
+
+#include "player/engine/WindowGeometry.h"
+
+namespace lumora {
+namespace {
+
+const QSize kScreen(1024, 768);
+
+TEST(FitVideoToScreen, LetterboxPanAndScanAndTallPictures) {
+    const struct {
+        QSize picture;
+        int panAndScan;
+        bool letterboxOnly;
+        QRect area;
+    } cases[] = {
+        {{640, 272}, 0, false, {0, 166, 1024, 435}},
+        // The band 576 high keeps the picture's proportions: 1355 wide, its sides cut.
+        {{640, 272}, 2, false, {-165, 96, 1355, 576}},
+        {{640, 272}, 1, false, {-138, 107, 1301, 553}},
+        // Menus and an idle player are always letterboxed.
+        {{640, 272}, 2, true, {0, 166, 1024, 435}},
+        // 4:3 is not wider than 1.34: letterboxed, which fills a 4:3 screen.
+        {{640, 480}, 3, false, {0, 0, 1024, 768}},
+        // A 16:9 picture in mode 3 is cropped to the 4:3 band.
+        {{1024, 576}, 3, false, {-170, 0, 1365, 768}},
+        // Taller than the screen: the bottom edge sits on the screen's bottom.
+        {{400, 400}, 0, false, {0, -256, 1024, 1024}},
+        // An unknown mode letterboxes; no picture fills the screen.
+        {{640, 272}, 9, false, {0, 166, 1024, 435}},
+        {{0, 0}, 0, false, {0, 0, 1024, 768}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitVideoToScreen(c.picture, kScreen, c.panAndScan, c.letterboxOnly), c.area)
+            << c.picture.width() << "x" << c.picture.height() << " mode " << c.panAndScan;
+}
+
+TEST(NextZoomStep, CyclesNativeDoubleFullscreenAndSkipsDoubleWhereItCannot) {
+    const struct {
+        ZoomInputs in;
+        ZoomStep step;
+    } cases[] = {
+        {{false, 0, false, 320, 320, 1024}, ZoomStep::Double},
+        {{false, 0, false, 640, 320, 1024}, ZoomStep::Fullscreen},  // from double size
+        {{true, 0, false, 1024, 320, 1024}, ZoomStep::Native},
+        {{true, 3, false, 1024, 320, 1024}, ZoomStep::Native},  // kind 3 leaves fullscreen too
+        {{false, 3, false, 320, 320, 1024}, ZoomStep::Fullscreen},
+        {{false, 0, true, 320, 320, 1024}, ZoomStep::Fullscreen},  // in the menu
+        {{false, 0, false, 720, 720, 800}, ZoomStep::Fullscreen},  // 2 × 720 does not fit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NextZoomStep(c.in), c.step)
+            << c.in.Fullscreen << c.in.Kind << c.in.InMenu << " " << c.in.VideoAreaWidth;
+}
+
+TEST(MenuPictureArea, ScreenWideAndCentred) {
+    EXPECT_EQ(MenuPictureArea({640, 480}, kScreen), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(MenuPictureArea({640, 272}, kScreen), QRect(0, 166, 1024, 435));
+    EXPECT_EQ(MenuPictureArea({0, 0}, kScreen), QRect(0, 0, 1024, 768));
+}
+
+}  // namespace
+}  // namespace lumora
