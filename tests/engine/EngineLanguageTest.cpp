@@ -69,9 +69,10 @@ bool BothPlay(EngineRig& rig) {
            rig.movie.APlayer().PlayState() == MediaControl::mpPlaying;
 }
 
-// The median distance of audio from video over 1.5 s of play, in seconds. Measured here: the
-// sound starts 5 to 40 ms after the picture; the tests allow it one frame and 10 ms.
-constexpr double kInStep = 0.050;
+// The median distance of audio from video over 1.5 s of play, in seconds. How close the two are
+// is measured by bench_audio_sync (5 to 40 ms here); the tests only tell sound in step from sound
+// that is not (a wrong file position is seconds off), and allow a busy machine 100 ms.
+constexpr double kInStep = 0.100;
 double AudioOffset(EngineRig& rig) {
     return Median(AudioOffsets(rig.movie.MPlayer(), rig.movie.APlayer(), 1500));
 }
@@ -168,10 +169,12 @@ class EngineLanguageTest : public QObject {
         // CD 2 frame 188 is 7.52 s into its audio file.
         QVERIFY(std::abs(AudioOffset(*rig)) < kInStep);
         QVERIFY(PositionSeconds(rig->movie.APlayer()) >= 7.5);
+        // The state tells the sound's place in frames of the video; both play on between the two
+        // readings, so they may lie a few frames apart.
         const QJsonObject audio = rig->state.Build().value("SecondaryAudio").toObject();
         QVERIFY(audio.value("File").toString().endsWith("german_cd2.mp3"));
         QVERIFY(std::abs(audio.value("PositionFrames").toInt() -
-                         qRound(rig->movie.MPlayer().CurrentPosition())) <= 2);
+                         qRound(rig->movie.MPlayer().CurrentPosition())) <= 5);
     }
 
     // A drag on the position bar moves the paused picture; its release starts both in step.

@@ -29,7 +29,8 @@ void PlayDemoDisc(EngineRig& rig) {
     rig.settings->FileMode = 1;
     rig.settings->MovieSource = 2;
     rig.settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
-    rig.engine.Start();  // the heartbeat
+    rig.settings->SkipMenu = true;  // straight into the movie
+    rig.engine.Start();             // the heartbeat
     rig.engine.Modes().PlayOrResume();
 }
 
