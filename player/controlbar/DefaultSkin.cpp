@@ -361,7 +361,7 @@ void DrawAdvancedKeys(QPainter& p, Look imageLook, Look shapeLook) {
         {QRect(286, 48, 25, 18), "TIME", false}, {QRect(314, 48, 25, 18), "MENU", false},
         {QRect(343, 48, 25, 18), "SHUF", false}, {QRect(371, 48, 25, 18), "+BM", false},
         {QRect(399, 48, 25, 18), "LANG", false}, {QRect(427, 49, 25, 17), "QUICK", true},
-        {QRect(286, 67, 25, 18), "SPEC", false}, {QRect(314, 67, 25, 18), "CHAP", false},
+        {QRect(286, 67, 25, 18), "SPCL", false}, {QRect(314, 67, 25, 18), "CHAP", false},
         {QRect(343, 67, 25, 18), "RPT", false},  {QRect(371, 67, 25, 18), "BMK", false},
         {QRect(399, 67, 25, 18), "SUB", false},  {QRect(428, 68, 24, 17), "SETUP", true},
     };
