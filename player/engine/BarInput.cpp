@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QUrl>
 
 #include "common/PopupTexts.h"
@@ -77,13 +76,10 @@ BarInput::BarInput(PlayerContext& context, PlayerEngine& engine, TfrmControls& b
     context_.State.AddRow(QStringLiteral("HatchClosed"), [this] { return bar_.HatchShown(); });
     context_.State.AddRow(QStringLiteral("Skin"), [this] { return bar_.SkinPath(); });
     context_.State.AddRow(QStringLiteral("InTray"), [this] { return tray_ != nullptr; });
-    auto* autoHideTimer = new QTimer(this);
-    autoHideTimer->setInterval(50);
-    connect(autoHideTimer, &QTimer::timeout, this, &BarInput::AutoHideTick);
-    autoHideTimer->start();
+    context_.AutoHideTick = [this] { AutoHideTick(); };
 }
 
-BarInput::~BarInput() = default;
+BarInput::~BarInput() { context_.AutoHideTick = nullptr; }
 
 void BarInput::ApplySettings() {
     LumoraSettings& settings = context_.Settings;

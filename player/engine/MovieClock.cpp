@@ -18,6 +18,7 @@ MovieClock::MovieClock(PlayerContext& context, QObject* parent)
 }
 
 void MovieClock::tmrMovieClockTimer() {
+    if (context_.AutoHideTick) context_.AutoHideTick();
     DisplayRefresh& display = *context_.Parts.Display;
     display.RefreshClock();
     PlayerSession& session = context_.Session;

@@ -66,6 +66,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                       [this] { SaveSettingsNow(); },
                       [this] { ShutDown(); },
                       [this](bool inhibit) { screenSaver_->SetInhibited(inhibit); },
+                      {},
                       {}});
     engine_ = std::make_unique<PlayerEngine>(*context_);
     engine_->Audio().SetPopups(audioPopups_.get());

@@ -64,6 +64,8 @@ struct PlayerContext {
     std::function<void()> ShutDown;
     // Keeps the screen saver away (true) or lets it come again.
     std::function<void(bool)> InhibitScreenSaver;
+    // The heartbeat's first step: hiding the control bar and the pointer in fullscreen.
+    std::function<void()> AutoHideTick;
     EngineParts Parts;
 };
 

@@ -89,7 +89,7 @@ struct EngineRig {
     StateReport state;
     int saves = 0;
     PlayerContext context{*disc,  session, *settings,           popup, media, movie, bar, dialogs,
-                          drives, state,   [this] { ++saves; }, {},    {},    {}};
+                          drives, state,   [this] { ++saves; }, {},    {},    {},    {}};
     PlayerEngine engine{context};
 };
 
