@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include "authoring/previews/PictureBox.h"
+#include "authoring/previews/PreviewWindow.h"
 #include "platform/pictures/JpegPicture.h"
 
 namespace lumora {
@@ -25,15 +25,7 @@ QImage Placeholder() {
 }  // namespace
 
 TfrmPicture::TfrmPicture(QWidget* parent) : QWidget(parent), imgPicture_(new PictureBox(this)) {
-    setWindowTitle(QStringLiteral("Menu Picture"));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(imgPicture_);
+    SetUpPreviewWindow(*this, QStringLiteral("Menu Picture"), imgPicture_);
     imgPicture_->setPicture(Placeholder());
 }
 

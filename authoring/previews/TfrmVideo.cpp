@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QVBoxLayout>
 
+#include "authoring/previews/PreviewWindow.h"
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
 
@@ -16,15 +16,7 @@ constexpr QSize kNoVideoSize(320, 240);
 }  // namespace
 
 TfrmVideo::TfrmVideo(QWidget* parent) : QWidget(parent), wmpVideo_(new MediaControl(this, this)) {
-    setWindowTitle(QStringLiteral("Video"));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(wmpVideo_->videoWidget());
+    SetUpPreviewWindow(*this, QStringLiteral("Video"), wmpVideo_->videoWidget());
     wmpVideo_->setDisplayMode(MediaControl::mpFrames);
     FitToVideo();
 
