@@ -14,7 +14,12 @@ class ControlBarView {
     virtual void DisplayChanged(const ControlBarDisplay& display) = 0;
     virtual QRect BarFrame() const = 0;
     virtual void ShowBar() = 0;
+    virtual void HideBar() = 0;
+    virtual bool BarVisible() const = 0;
+    // Shows the bar, raises it and gives it the keyboard.
     virtual void BringBarToFront() = 0;
+    // Keeps the bar above every normal window, or not.
+    virtual void SetTopmost(bool topmost) = 0;
 };
 
 }  // namespace lumora

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "platform/system/WindowStacking.h"
 #include "player/controlbar/DefaultSkin.h"
 #include "player/controlbar/RingHitTest.h"
 #include "player/controlbar/WindowShape.h"
@@ -81,9 +82,10 @@ void TfrmControls::DisplayChanged(const ControlBarDisplay& display) {
 
 void TfrmControls::BringBarToFront() {
     show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
+
+void TfrmControls::SetTopmost(bool topmost) { SetStaysOnTop(*this, topmost); }
 
 // ---- skins --------------------------------------------------------------------------------
 

@@ -29,7 +29,10 @@ class TfrmControls : public QWidget, public ControlBarView {
     void DisplayChanged(const ControlBarDisplay& display) override;
     QRect BarFrame() const override { return frameGeometry(); }
     void ShowBar() override { show(); }
+    void HideBar() override { hide(); }
+    bool BarVisible() const override { return isVisible(); }
     void BringBarToFront() override;
+    void SetTopmost(bool topmost) override;
 
     const ControlBarDisplay& Display() const { return display_; }
 

@@ -5,6 +5,7 @@
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SecondaryAudio.h"
@@ -23,6 +24,7 @@ bool CommandDispatch::DispatchCommand(int n) {
     inputs.Display = &context_.Parts.Display->Display();
     inputs.Fullscreen = context_.Session.Fullscreen;
     inputs.TransparentOverlay = context_.Settings.TransparentInUse;
+    inputs.Starting = context_.Parts.Overlay->InProgress();
     if (!GuardAllows(row->Guard, inputs)) return false;
     Run(row->Id);
     return true;

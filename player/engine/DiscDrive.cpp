@@ -61,7 +61,7 @@ void DiscDrive::CheckCdDrive() {
     }
     if (session.DiscSeen) return;
     session.DiscSeen = true;
-    if (session.State == PlayerState::Idle && settings.FileMode == 1 && settings.AutoPlay &&
+    if (session.State == PlayerState::Idle && settings.FileMode == kLumoMode && settings.AutoPlay &&
         settings.MovieSource == 1 && QFileInfo(DescriptionPathIn(settings.CDDrive)).isFile())
         context_.Parts.Modes->PlayOrResume();
 }

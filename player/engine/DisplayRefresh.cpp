@@ -13,8 +13,6 @@
 namespace lumora {
 namespace {
 
-constexpr int kFileMode = 2;
-
 QJsonValue DisplayJson(const ControlBarDisplay& d) {
     QJsonArray buttons;
     for (int b = 0; b < kButtonCount; ++b)

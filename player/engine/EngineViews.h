@@ -56,6 +56,17 @@ class MovieView {
     virtual void SetMenuPictureArea(const QRect& area) = 0;
     // The layer over the picture that draws subtitles.
     virtual SubtitleView& SubtitleLayer() = 0;
+
+    // Keeps the window above every normal window, or not; raises it and gives it the keyboard.
+    virtual void SetTopmost(bool topmost) = 0;
+    virtual void BringWindowToFront() = 0;
+    // The overlay's countdown before it is placed: the text and the seconds left at the bottom
+    // right of the window; a negative number hides both.
+    virtual void ShowCountdown(int secondsLeft) = 0;
+    // A black window exactly over the movie window, above everything, or none.
+    virtual void CoverWithBlack(bool covered) = 0;
+    // Where a left click on the window beside the video and the menu picture is reported.
+    virtual void SetWindowClick(std::function<void()> clicked) = 0;
 };
 
 // The standard dialogs the engine opens.

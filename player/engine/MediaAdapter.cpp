@@ -72,6 +72,7 @@ bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuV
         info_.ResolutionText = QStringLiteral("%1 x %2").arg(width).arg(height);
         movie_.SetVideoArea(QRect(0, 0, width, height));
         PlaceMovieWindow();
+        if (pictureLoaded) pictureLoaded();
     } else if (videoRequired) {
         ReportLoadFailure("video", path,
                           QStringLiteral("Unable to find or display|required video stream|"
@@ -89,6 +90,10 @@ bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuV
     info_.TimeMarks =
         TimeMarkLabels(TimeMarkCount(screenWidth), MovieLengthFrames(disc_, session_.State, frames),
                        session_.FrameRate);
+    if (session_.Fullscreen && settings_.FileMode == kFileMode && placeOverlay) {
+        session_.OverlayState = 2;
+        placeOverlay();
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "player/engine/MenuGrid.h"
 #include "player/engine/MenuPages.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
 
@@ -90,9 +91,13 @@ void MenuSelections::RunSelection(const NavPage& page, int n) {
 
 void MenuSelections::MPlayerMouseUp(int button, int, int x, int y) {
     context_.Session.MenuIdleSeconds = 0;
-    if (button != kLeftButton || context_.Settings.FileMode != 1) return;
-    const NavPage* page = CurrentPage();
-    if (!page || !context_.Session.MenuVideoShown) return;
+    if (button != kLeftButton) return;
+    const NavPage* page = context_.Settings.FileMode == kLumoMode ? CurrentPage() : nullptr;
+    if (!page) {
+        context_.Parts.Overlay->WindowClicked(true);
+        return;
+    }
+    if (!context_.Session.MenuVideoShown) return;
     if (context_.Settings.SkipByClick && IsTransition(*page)) {
         context_.Movie.MPlayer().Stop();
         return;

@@ -13,11 +13,14 @@
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPages.h"
 #include "player/engine/MovieClock.h"
+#include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SecondaryAudio.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/SubtitleDisplay.h"
+#include "player/engine/WindowGeometry.h"
+#include "player/engine/WindowZoom.h"
 #include "player/subtitles/SubtitleFiles.h"
 
 namespace lumora {
@@ -60,7 +63,9 @@ bool MoviePlayback::StartMainMovie(int frame) {
     DiscDescription& disc = context_.Disc;
     if (session.CdPromptOpen || session.ExitRequested) return false;
     DisplayRefresh& display = *context_.Parts.Display;
+    GoFullscreenForMovie();
     context_.Parts.Pages->StopPageTimers();
+    if (session.Fullscreen) context_.Bar.HideBar();
 
     if (!LoadMovieFile(CdOfFrame(disc, frame))) {
         context_.Parts.Modes->StopPlayback();
@@ -94,6 +99,7 @@ bool MoviePlayback::StartMainMovie(int frame) {
     display.RefreshButtons();
     ResyncChapter();
     display.RefreshChapterDisplay();
+    PlaceOverlayForMovie();
     return true;
 }
 
@@ -103,7 +109,9 @@ bool MoviePlayback::StartSpecial(int n, int frame) {
     if (session.CdPromptOpen || session.ExitRequested) return false;
     if (!disc.Specials.InRange(n) || disc.Specials[n].FileName.isEmpty()) return false;
     DisplayRefresh& display = *context_.Parts.Display;
+    GoFullscreenForMovie();
     context_.Parts.Pages->StopPageTimers();
+    if (session.Fullscreen) context_.Bar.HideBar();
     if (!LoadMovieFile(n + kMaxCds)) {
         context_.Parts.Modes->StopPlayback();
         return false;
@@ -121,7 +129,20 @@ bool MoviePlayback::StartSpecial(int n, int frame) {
     display.HideFileEndMarkers();
     display.SetSpeedBall(6);
     display.RefreshButtons();
+    PlaceOverlayForMovie();
     return true;
+}
+
+void MoviePlayback::GoFullscreenForMovie() {
+    if (context_.Settings.AutoFullscreenStartMain && !context_.Session.Fullscreen)
+        context_.Parts.Zoom->CycleZoom(kZoomToFullscreen);
+}
+
+void MoviePlayback::PlaceOverlayForMovie() {
+    PlayerSession& session = context_.Session;
+    if (session.OverlayState == kOverlayShown) session.OverlayState = kOverlayReady;
+    OverlayPlacement& overlay = *context_.Parts.Overlay;
+    if (session.Fullscreen && !overlay.InProgress()) overlay.PlaceOverlay();
 }
 
 bool MoviePlayback::LoadMovieFile(int index) {
@@ -238,8 +259,8 @@ void MoviePlayback::SeekMovieFrame(int frame) {
     MediaControl& video = context_.Movie.MPlayer();
     if (session.CdPromptOpen) return;
     frame = std::max(frame, 0);
-    if (context_.Settings.FileMode == 1 && disc.MultiCd && session.State != PlayerState::Special &&
-        session.CurrentSpecial == 0) {
+    if (context_.Settings.FileMode == kLumoMode && disc.MultiCd &&
+        session.State != PlayerState::Special && session.CurrentSpecial == 0) {
         const int cd = CdOfFrame(disc, frame);
         if (cd != disc.CDNumber) {
             context_.Media.UnloadMedia();
@@ -267,7 +288,7 @@ void MoviePlayback::ReturnToMovie() {
 
 void MoviePlayback::MenuButton() {
     PlayerSession& session = context_.Session;
-    if (context_.Settings.FileMode == 2) {
+    if (context_.Settings.FileMode == kFileMode) {
         if (session.State == PlayerState::FilePlayback) context_.Parts.Modes->StopPlayback();
         // The playlist editor opens here once it exists.
         return;
@@ -292,7 +313,7 @@ void MoviePlayback::GoToChapter(int chapter) {
 }
 
 void MoviePlayback::PreviousChapterOrFile() {
-    if (context_.Settings.FileMode == 2) {
+    if (context_.Settings.FileMode == kFileMode) {
         context_.Parts.Playlist->PreviousFile();
         return;
     }
@@ -302,7 +323,7 @@ void MoviePlayback::PreviousChapterOrFile() {
 }
 
 void MoviePlayback::NextChapterOrFile() {
-    if (context_.Settings.FileMode == 2) {
+    if (context_.Settings.FileMode == kFileMode) {
         context_.Parts.Playlist->NextFile();
         return;
     }
@@ -313,7 +334,7 @@ void MoviePlayback::NextChapterOrFile() {
 }
 
 void MoviePlayback::ResyncChapter() {
-    if (context_.Settings.FileMode == 2) return;
+    if (context_.Settings.FileMode == kFileMode) return;
     context_.Session.CurrentItem = ChapterAtFrame(context_.Disc, CurrentMovieFrame());
 }
 

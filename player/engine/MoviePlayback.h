@@ -44,6 +44,10 @@ class MoviePlayback {
     void CancelCdPrompt();
 
   private:
+    // A start goes to fullscreen first when the setting asks for it.
+    void GoFullscreenForMovie();
+    // After a start in fullscreen, the overlay is placed again (without a new countdown).
+    void PlaceOverlayForMovie();
     void EnterMenu(int kind);
     void GoToChapter(int chapter);
     // The drive holding CD n of the loaded movie, or empty.

@@ -162,8 +162,8 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
 
 // The movie window first, then the control bar; neither is shown yet.
 void Player::ApplyAlwaysOnTop() {
-    frmMovie_->setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
-    frmControls_->setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
+    frmMovie_->SetTopmost(settings_.AlwaysOnTop);
+    frmControls_->SetTopmost(settings_.AlwaysOnTop);
 }
 
 void Player::PlaceControlBar() {

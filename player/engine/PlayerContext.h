@@ -14,6 +14,7 @@
 
 namespace lumora {
 
+class BlackCover;
 class CommandDispatch;
 class DiscDrive;
 class DisplayRefresh;
@@ -23,6 +24,7 @@ class MenuPages;
 class MenuSelections;
 class MovieClock;
 class MoviePlayback;
+class OverlayPlacement;
 class PlayerModes;
 class PlaylistPlayback;
 class SecondaryAudio;
@@ -45,6 +47,8 @@ struct EngineParts {
     SecondaryAudio* Audio = nullptr;
     SubtitleDisplay* Subtitles = nullptr;
     WindowZoom* Zoom = nullptr;
+    OverlayPlacement* Overlay = nullptr;
+    BlackCover* Black = nullptr;
 };
 
 struct PlayerContext {

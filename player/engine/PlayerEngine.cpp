@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "player/engine/BlackCover.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
@@ -10,6 +11,7 @@
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MovieClock.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SecondaryAudio.h"
@@ -33,12 +35,16 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       shuttle_(std::make_unique<Transport>(context)),
       audio_(std::make_unique<SecondaryAudio>(context)),
       subtitles_(std::make_unique<SubtitleDisplay>(context)),
-      zoom_(std::make_unique<WindowZoom>(context)) {
+      zoom_(std::make_unique<WindowZoom>(context)),
+      overlay_(std::make_unique<OverlayPlacement>(context)),
+      black_(std::make_unique<BlackCover>(context)) {
     context_.Parts = {modes_.get(),      playlist_.get(), movie_.get(),    display_.get(),
                       clock_.get(),      drive_.get(),    commands_.get(), pages_.get(),
                       selections_.get(), shuttle_.get(),  audio_.get(),    subtitles_.get(),
-                      zoom_.get()};
+                      zoom_.get(),       overlay_.get(),  black_.get()};
     MediaAdapter& media = context_.Media;
+    media.pictureLoaded = [this] { black_->VideoLoaded(); };
+    media.placeOverlay = [this] { overlay_->PlaceOverlay(); };
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
     QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(),
                      [this] { audio_->PositionChanged(); });
@@ -48,7 +54,11 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
                      [this](int) { display_->RefreshVolume(); });
 }
 
-PlayerEngine::~PlayerEngine() { context_.Parts = {}; }
+PlayerEngine::~PlayerEngine() {
+    context_.Media.pictureLoaded = nullptr;
+    context_.Media.placeOverlay = nullptr;
+    context_.Parts = {};
+}
 
 void PlayerEngine::Start() {
     display_->RefreshVolume();

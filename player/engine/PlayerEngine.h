@@ -29,6 +29,8 @@ class PlayerEngine {
     SecondaryAudio& Audio() { return *audio_; }
     SubtitleDisplay& Subtitles() { return *subtitles_; }
     WindowZoom& Zoom() { return *zoom_; }
+    OverlayPlacement& Overlay() { return *overlay_; }
+    BlackCover& Black() { return *black_; }
 
   private:
     PlayerContext& context_;
@@ -45,6 +47,8 @@ class PlayerEngine {
     std::unique_ptr<SecondaryAudio> audio_;
     std::unique_ptr<SubtitleDisplay> subtitles_;
     std::unique_ptr<WindowZoom> zoom_;
+    std::unique_ptr<OverlayPlacement> overlay_;
+    std::unique_ptr<BlackCover> black_;
 };
 
 }  // namespace lumora

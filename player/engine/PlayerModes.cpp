@@ -21,14 +21,12 @@
 #include "player/engine/StateReport.h"
 #include "player/engine/SubtitleDisplay.h"
 #include "player/engine/Transport.h"
+#include "player/engine/WindowGeometry.h"
 #include "player/engine/WindowZoom.h"
 #include "player/settings/MovieMemory.h"
 
 namespace lumora {
 namespace {
-
-constexpr int kLumoMode = 1;
-constexpr int kFileMode = 2;
 
 const char* StateName(PlayerState state) {
     static const char* const kNames[] = {"Idle", "Menu", "MainMovie", "FilePlayback", "Special"};
@@ -172,8 +170,12 @@ bool PlayerModes::StartDisc() {
     display.ShowTitle(disc.Title);
     if (disc.HasLanguages && context_.Settings.BeginSecLang && disc.CurrentLanguage == 0)
         disc.CurrentLanguage = 1;
-    if (disc.HasMenu) return context_.Parts.Pages->StartMenu();
-    return context_.Parts.Movie->StartMainMovie(FirstFrameOfCdInUse(disc));
+    const bool started = disc.HasMenu
+                             ? context_.Parts.Pages->StartMenu()
+                             : context_.Parts.Movie->StartMainMovie(FirstFrameOfCdInUse(disc));
+    if (started && context_.Settings.AutoFullscreenStartCD && !context_.Session.Fullscreen)
+        context_.Parts.Zoom->CycleZoom(kZoomToFullscreen);
+    return started;
 }
 
 void PlayerModes::StopPlayback() {

@@ -8,6 +8,8 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistOrder.h"
 #include "player/engine/StateReport.h"
+#include "player/engine/WindowGeometry.h"
+#include "player/engine/WindowZoom.h"
 
 namespace lumora {
 namespace {
@@ -72,6 +74,8 @@ bool PlaylistPlayback::StartFilePlayback() {
     session.State = PlayerState::FilePlayback;
     display.ResetDisplay();
     display.ShowNumberDigits(true);
+    if (settings.AutoFullscreenStartFile && !session.Fullscreen)
+        context_.Parts.Zoom->CycleZoom(kZoomToFullscreen);
     video.setPlayCount(settings.FileRepeat == kRepeatOne ? 0 : 1);
     video.Play();
     display.RefreshChapterDisplay();

@@ -12,8 +12,6 @@
 namespace lumora {
 namespace {
 
-constexpr int kFileMode = 2;
-
 // A Windows colour value (0x00BBGGRR) as "#RRGGBB".
 QString HtmlColour(int value) {
     return QStringLiteral("#%1%2%3")
@@ -40,8 +38,9 @@ const SubtitleTable* SubtitleDisplay::CurrentTable() const {
 
 void SubtitleDisplay::AdvanceSubtitleCue() {
     const SubtitleTable* table = CurrentTable();
-    const bool playing =
-        context_.Session.State == PlayerState::MainMovie && context_.Movie.WindowShown() && table;
+    const bool playing = context_.Session.State == PlayerState::MainMovie &&
+                         context_.Movie.WindowShown() &&
+                         context_.Movie.SubtitleLayer().LayerShown() && table;
     if (!playing) {
         if (context_.Movie.SubtitleLayer().CueShown()) ClearSubtitleLabels();
         return;
@@ -126,7 +125,7 @@ void SubtitleDisplay::ChooseSubtitle(int n) {
 QJsonArray SubtitleDisplay::ShownLines() const {
     QJsonArray lines;
     const SubtitleView& view = context_.Movie.SubtitleLayer();
-    if (!view.CueShown()) return lines;
+    if (!view.CueShown() || !view.LayerShown()) return lines;
     const QPoint origin = view.LayerOrigin();
     for (int j = 0; j < shown_.LineCount; ++j) {
         const size_t s = static_cast<size_t>(j);

@@ -23,6 +23,8 @@ class SubtitleOverlay : public QWidget, public SubtitleView {
     void ShowCue(const StyledCue& cue, const SubtitleLayout& layout) override;
     void ClearCue() override;
     bool CueShown() const override;
+    void SetLayerShown(bool shown) override { setVisible(shown); }
+    bool LayerShown() const override { return !isHidden(); }
 
     // lblSub1..lblSub10: text labels 1..5, then their shadows.
     QLabel& Label(int n) { return *labels_[static_cast<size_t>(n - 1)]; }

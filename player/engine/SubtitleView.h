@@ -27,6 +27,9 @@ class SubtitleView {
     virtual void ClearCue() = 0;
     // True while the first text label has text.
     virtual bool CueShown() const = 0;
+    // The layer as a whole: hidden, nothing of it shows and the heartbeat draws no cues.
+    virtual void SetLayerShown(bool shown) = 0;
+    virtual bool LayerShown() const = 0;
 };
 
 }  // namespace lumora

@@ -2,15 +2,19 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
+#include "platform/system/WindowStacking.h"
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPictureWidget.h"
 #include "player/engine/SubtitleOverlay.h"
+#include "player/engine/WindowGeometry.h"
 
 namespace lumora {
 
@@ -20,7 +24,11 @@ TfrmMovie::TfrmMovie(QWidget* parent)
       APlayer_(new MediaControl(this, this)),
       imgMenu_(new MenuPictureWidget(this)),
       cmdDummy_(new QPushButton(this)),
-      subtitles_(new SubtitleOverlay(this)) {
+      subtitles_(new SubtitleOverlay(this)),
+      lblCD1_(new QLabel(this)),
+      lblCD2_(new QLabel(this)),
+      frmBlack_(std::make_unique<QWidget>(
+          nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)) {
     setObjectName(QStringLiteral("TfrmMovie"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -40,6 +48,21 @@ TfrmMovie::TfrmMovie(QWidget* parent)
     connect(imgMenu_, &MenuPictureWidget::MouseMove, this, [this](QPoint at) {
         if (menuPictureMoved_) menuPictureMoved_(at);
     });
+    lblCD1_->setObjectName(QStringLiteral("lblCD1"));
+    lblCD2_->setObjectName(QStringLiteral("lblCD2"));
+    lblCD1_->setText(
+        QStringLiteral("Initializing Overlay. Please do NOT press mouse buttons or "
+                       "keys during the countdown..."));
+    for (QLabel* label : {lblCD1_, lblCD2_}) {
+        QPalette white = label->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(white);
+        label->setFont(QFont(QStringLiteral("Arial"), 10));
+        label->hide();
+    }
+    frmBlack_->setObjectName(QStringLiteral("TfrmBlack"));
+    frmBlack_->setPalette(black);
+    frmBlack_->setAutoFillBackground(true);
     // Keys go to the window's key handling, never into the video.
     connect(MPlayer_, &MediaControl::Enter, cmdDummy_, [this] { cmdDummy_->setFocus(); });
 }
@@ -112,6 +135,50 @@ void TfrmMovie::SetFullscreen(bool fullscreen) {
 
 void TfrmMovie::SetMenuPictureArea(const QRect& area) { imgMenu_->setGeometry(area); }
 
+void TfrmMovie::SetTopmost(bool topmost) { SetStaysOnTop(*this, topmost); }
+
+void TfrmMovie::BringWindowToFront() { BringToFront(*this); }
+
+void TfrmMovie::ShowCountdown(int secondsLeft) {
+    if (secondsLeft < 0) {
+        lblCD1_->hide();
+        lblCD2_->hide();
+        return;
+    }
+    lblCD2_->setText(QString::number(secondsLeft));
+    for (QLabel* label : {lblCD1_, lblCD2_}) {
+        label->adjustSize();
+        label->show();
+        label->raise();
+    }
+    const CountdownPlaces places = PlaceCountdown(size(), lblCD1_->size(), lblCD2_->size());
+    lblCD1_->setGeometry(places.Text);
+    lblCD2_->setGeometry(places.Seconds);
+}
+
+void TfrmMovie::CoverWithBlack(bool covered) {
+    if (!covered) {
+        frmBlack_->hide();
+        return;
+    }
+    frmBlack_->setGeometry(frameGeometry());
+    frmBlack_->show();
+    frmBlack_->raise();
+}
+
+void TfrmMovie::SetWindowClick(std::function<void()> clicked) {
+    windowClicked_ = std::move(clicked);
+}
+
 void TfrmMovie::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
+
+void TfrmMovie::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && windowClicked_) windowClicked_();
+}
+
+void TfrmMovie::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (lblCD2_->isVisible()) ShowCountdown(lblCD2_->text().toInt());
+}
 
 }  // namespace lumora

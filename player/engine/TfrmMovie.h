@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "player/engine/EngineViews.h"
 
+class QLabel;
 class QPushButton;
 
 namespace lumora {
@@ -52,12 +54,24 @@ class TfrmMovie : public QWidget, public MovieView {
     void SetFullscreen(bool fullscreen) override;
     void SetMenuPictureArea(const QRect& area) override;
     SubtitleOverlay& Subtitles() { return *subtitles_; }
+    void SetTopmost(bool topmost) override;
+    void BringWindowToFront() override;
+    void ShowCountdown(int secondsLeft) override;
+    void CoverWithBlack(bool covered) override;
+    void SetWindowClick(std::function<void()> clicked) override;
+
+    // lblCD1 and lblCD2, the countdown's text and its seconds.
+    QLabel& CountdownText() { return *lblCD1_; }
+    QLabel& CountdownSeconds() { return *lblCD2_; }
+    QWidget& BlackCover() { return *frmBlack_; }
 
     // Close requests are refused until the player itself shuts down.
     void AllowClose() { closeAllowed_ = true; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     MediaControl* MPlayer_;
@@ -67,6 +81,11 @@ class TfrmMovie : public QWidget, public MovieView {
     std::function<void(QPoint)> menuPictureMoved_;
     QPushButton* cmdDummy_;
     SubtitleOverlay* subtitles_;
+    QLabel* lblCD1_;
+    QLabel* lblCD2_;
+    // TfrmBlack: borderless, black, above everything; a window of its own.
+    std::unique_ptr<QWidget> frmBlack_;
+    std::function<void()> windowClicked_;
     bool closeAllowed_ = false;
 };
 

@@ -133,7 +133,7 @@ void Transport::SeekToBarPosition(int x, int width) {
     if (!frame) return;
     // A drag ends before it leads to another CD, whose start then plays.
     const DiscDescription& disc = context_.Disc;
-    if (context_.Settings.FileMode == 1 && disc.MultiCd &&
+    if (context_.Settings.FileMode == kLumoMode && disc.MultiCd &&
         context_.Session.State == PlayerState::MainMovie &&
         CdOfFrame(disc, *frame) != disc.CDNumber)
         EndDrag();

@@ -57,4 +57,13 @@ QRect MenuPictureArea(QSize menu, QSize screen) {
     return QRect(0, (screen.height() - height) / 2, screen.width(), height);
 }
 
+CountdownPlaces PlaceCountdown(QSize window, QSize text, QSize seconds) {
+    const QRect secondsAt(
+        QPoint(window.width() - 2 - seconds.width(), window.height() - 2 - seconds.height()),
+        seconds);
+    const QRect textAt(
+        QPoint(secondsAt.left() - 4 - text.width(), window.height() - 2 - text.height()), text);
+    return {textAt, secondsAt};
+}
+
 }  // namespace lumora

@@ -32,4 +32,12 @@ QRect FitVideoToScreen(QSize picture, QSize screen, int panAndScan, bool letterb
 // The still menu picture in fullscreen: the screen's width, centred vertically.
 QRect MenuPictureArea(QSize menu, QSize screen);
 
+// The overlay's countdown at the bottom right of a window: the seconds 2 pixels in from the
+// right edge, the text 4 pixels left of them, both 2 pixels above the bottom.
+struct CountdownPlaces {
+    QRect Text;
+    QRect Seconds;
+};
+CountdownPlaces PlaceCountdown(QSize window, QSize text, QSize seconds);
+
 }  // namespace lumora

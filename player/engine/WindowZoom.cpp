@@ -5,6 +5,7 @@
 #include "platform/media/MediaControl.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
+#include "player/engine/OverlayPlacement.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/SubtitleDisplay.h"
 #include "player/engine/SubtitleView.h"
@@ -25,6 +26,10 @@ WindowZoom::WindowZoom(PlayerContext& context) : context_(context) {
     context_.State.AddRow(QStringLiteral("VideoArea"), [this] {
         const QPoint origin = context_.Movie.SubtitleLayer().LayerOrigin();
         return RectRow(context_.Movie.VideoAreaRect().translated(origin));
+    });
+    context_.State.AddRow(QStringLiteral("MenuPictureArea"), [this] {
+        const QPoint origin = context_.Movie.SubtitleLayer().LayerOrigin();
+        return RectRow(context_.Movie.MenuPictureRect().translated(origin));
     });
     context_.Media.fitToScreen = [this] { FitVideoToScreen(); };
 }
@@ -58,15 +63,20 @@ void WindowZoom::CycleZoom(int kind) {
         NextZoomStep({session.Fullscreen, kind, session.State == PlayerState::Menu,
                       movie.VideoAreaRect().width(), picture.width(), movie.ScreenSize().width()});
     const bool videoShown = session.State > PlayerState::Menu || session.MenuVideoShown;
+    ControlBarView& bar = context_.Bar;
+    const bool alwaysOnTop = context_.Settings.AlwaysOnTop;
+    OverlayPlacement& overlay = *context_.Parts.Overlay;
     switch (step) {
         case ZoomStep::Native:
             session.Fullscreen = false;
-            if (session.OverlayState == 1) session.OverlayState = 0;
+            overlay.LeaveFullscreen();
             movie.SetFullscreen(false);
             movie.SetVideoArea(QRect(QPoint(0, 0), picture));
             movie.SetMenuPictureArea(QRect(QPoint(0, 0), menu));
-            movie.PlaceAbove(context_.Bar.BarFrame(), picture);
-            context_.Bar.ShowBar();
+            movie.PlaceAbove(bar.BarFrame(), picture);
+            movie.SetTopmost(alwaysOnTop);
+            bar.SetTopmost(alwaysOnTop);
+            bar.ShowBar();
             context_.Parts.Subtitles->SyncSubtitleCue();
             break;
         case ZoomStep::Fullscreen:
@@ -76,11 +86,17 @@ void WindowZoom::CycleZoom(int kind) {
             FitVideoToScreen();
             context_.Parts.Subtitles->SyncSubtitleCue();
             movie.SetMenuPictureArea(MenuPictureArea(menu, movie.ScreenSize()));
+            movie.SetTopmost(true);
+            bar.SetTopmost(true);
+            bar.HideBar();
+            if (session.State > PlayerState::Menu && !overlay.InProgress()) overlay.PlaceOverlay();
             break;
         case ZoomStep::Double:
             movie.SetVideoArea(QRect(QPoint(0, 0), 2 * picture));
             movie.SetMenuPictureArea(QRect(QPoint(0, 0), 2 * menu));
-            movie.PlaceAbove(context_.Bar.BarFrame(), 2 * picture);
+            movie.SetTopmost(alwaysOnTop);
+            bar.SetTopmost(alwaysOnTop);
+            movie.PlaceAbove(bar.BarFrame(), 2 * picture);
             break;
     }
     if (step != ZoomStep::Native && videoShown) movie.ShowVideoArea(true);

@@ -17,6 +17,9 @@ inline constexpr int kBookmarkCapacity = 100;
 inline constexpr int kKeyMapSize = 57;
 inline constexpr int kOsdElements = 7;
 inline constexpr int kOsdModes = 2;
+// FileMode: discs (with Quick-INI) or the playlist's files.
+inline constexpr int kLumoMode = 1;
+inline constexpr int kFileMode = 2;
 inline constexpr int kDialogColours = 5;
 
 // What the player remembers of one movie, told apart by the description's ID.
@@ -65,7 +68,7 @@ struct LumoraSettings {
     bool BlackWindow{};
     bool DefaultSelection{};
     bool DisplayTime{};
-    int FileMode{};
+    int FileMode{};  // kLumoMode or kFileMode
     int FileRepeat{};
     int FileShuffle{};
     int FirstStart{};

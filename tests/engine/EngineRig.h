@@ -24,9 +24,13 @@ class StandInBar : public ControlBarView {
     void DisplayChanged(const ControlBarDisplay& display) override { Shown = display; }
     QRect BarFrame() const override { return {327, 900, 626, 90}; }
     void ShowBar() override { Visible = true; }
+    void HideBar() override { Visible = false; }
+    bool BarVisible() const override { return Visible; }
     void BringBarToFront() override { Visible = true; }
+    void SetTopmost(bool topmost) override { Topmost = topmost; }
     ControlBarDisplay Shown;
     bool Visible = true;
+    bool Topmost = false;
 };
 
 // Shows nothing and never waits; the test plays the user who clicks it away.
@@ -74,6 +78,8 @@ struct EngineRig {
     EngineRig() {
         SetDefaultSettings(*settings, SettingsEnvironment{});
         settings->Volume = 0;  // the tests are silent
+        // Discs start in a window unless a test asks for fullscreen.
+        settings->AutoFullscreenStartCD = false;
         media.controlBarFrame = [this] { return bar.BarFrame(); };
     }
 

@@ -179,20 +179,23 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(saved.contains("1=" LUMORA_DEMO_DISC "/LUMO.INI\r\n"));
     }
 
-    // The demo disc's menu under a real pointer: the selection under it is reported, and clicks
-    // on the video and on a still picture run their buttons.
+    // The demo disc's menu under a real pointer, in fullscreen as a disc starts by default: the
+    // selection under it is reported, and clicks on the video and on a still picture run their
+    // buttons.
     void theDemoMenuAnswersTheMouse() {
         PlayerHome home;
         QProcess player;
         home.start(player, {QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI")});
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 20000);
-        const QJsonArray window =
-            home.state().value("MovieWindow").toObject().value("Geometry").toArray();
-        // A point of the menu's own pixels (the window shows it at its size).
+        QTRY_VERIFY_WITH_TIMEOUT(home.state().value("Fullscreen").toBool(), 10000);
+        QVERIFY(!home.state().value("ControlBarVisible").toBool());
+        // A point of the menu's own 480 x 270 pixels, where the screen shows it.
         auto pointAt = [&](int x, int y) {
-            return QProcess::execute("xdotool",
-                                     {"mousemove", "--sync", QString::number(window[0].toInt() + x),
-                                      QString::number(window[1].toInt() + y)});
+            const QJsonArray area = home.state().value("VideoArea").toArray();
+            const int left = area[0].toInt() + x * area[2].toInt() / 480;
+            const int top = area[1].toInt() + y * area[3].toInt() / 270;
+            return QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(left),
+                                                 QString::number(top)});
         };
         auto click = [] { return QProcess::execute("xdotool", {"click", "1"}); };
         QCOMPARE(pointAt(335, 136), 0);  // Languages
@@ -203,6 +206,8 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(!state.value("MenuVideoShown").toBool());
         QCOMPARE(state.value("PlayerState").toString(), QString("Menu"));
         QCOMPARE(state.value("MenuIdleSeconds").toInt(), 0);
+        // The still picture lies where the video lay.
+        QCOMPARE(state.value("MenuPictureArea").toArray(), state.value("VideoArea").toArray());
         QCOMPARE(pointAt(350, 170), 0);  // Back, on the picture
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PointerSelection").toInt(), 6, 5000);
         QCOMPARE(click(), 0);
