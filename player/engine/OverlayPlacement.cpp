@@ -51,8 +51,7 @@ void OverlayPlacement::PlaceOverlay() {
                 tmrInitCD_.start();
                 session.OverlayState = kOverlayCountingDown;
             } else {
-                secondsLeft_ = -1;
-                movie.ShowCountdown(-1);
+                StopCountdown();
                 session.OverlayState = kOverlayReady;
                 tmrInitSub_.start(kPlacementStepMs);
             }
@@ -63,6 +62,10 @@ void OverlayPlacement::PlaceOverlay() {
             session.OverlayState = kOverlayReady;
             break;
         case kOverlayReady:
+            // A file started during the countdown brings the overlay at once: the countdown
+            // ends with it.
+            tmrInitSub_.stop();
+            StopCountdown();
             ShowOverlay(true);
             session.OverlayState = kOverlayShown;
             // The labels were emptied when the placement began: the current cue comes again.
@@ -74,12 +77,14 @@ void OverlayPlacement::PlaceOverlay() {
     }
 }
 
+void OverlayPlacement::StopCountdown() {
+    tmrInitCD_.stop();
+    secondsLeft_ = -1;
+    context_.Movie.ShowCountdown(-1);
+}
+
 void OverlayPlacement::tmrInitSubTimer() {
-    if (context_.Session.OverlayState == kOverlayCountingDown) {
-        tmrInitCD_.stop();
-        secondsLeft_ = -1;
-        context_.Movie.ShowCountdown(-1);
-    }
+    if (context_.Session.OverlayState == kOverlayCountingDown) StopCountdown();
     PlaceOverlay();
 }
 
@@ -91,9 +96,7 @@ void OverlayPlacement::tmrInitCDTimer() {
 
 void OverlayPlacement::LeaveFullscreen() {
     tmrInitSub_.stop();
-    tmrInitCD_.stop();
-    secondsLeft_ = -1;
-    context_.Movie.ShowCountdown(-1);
+    StopCountdown();
     PlayerSession& session = context_.Session;
     if (session.OverlayState == kOverlayCountingDown) session.OverlayState = kOverlayNotPlaced;
     ShowOverlay(false);

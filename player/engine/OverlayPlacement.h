@@ -39,6 +39,7 @@ class OverlayPlacement : public QObject {
 
   private:
     void ShowOverlay(bool shown);
+    void StopCountdown();
     void tmrInitSubTimer();
     void tmrInitCDTimer();
     void ToggleControlBar();

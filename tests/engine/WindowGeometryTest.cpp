@@ -1,4 +1,4 @@
-// The zoom cycle and the picture fitted to a fullscreen window.
+// The zoom cycle, the picture fitted to a fullscreen window and the overlay's countdown.
 #include <gtest/gtest.h>
 
 #include "player/engine/WindowGeometry.h"
@@ -58,6 +58,15 @@ TEST(MenuPictureArea, ScreenWideAndCentred) {
     EXPECT_EQ(MenuPictureArea({640, 480}, kScreen), QRect(0, 0, 1024, 768));
     EXPECT_EQ(MenuPictureArea({640, 272}, kScreen), QRect(0, 166, 1024, 435));
     EXPECT_EQ(MenuPictureArea({0, 0}, kScreen), QRect(0, 0, 1024, 768));
+}
+
+TEST(PlaceCountdown, SecondsAtTheRightTextBesideThemBothAboveTheBottom) {
+    const CountdownPlaces places = PlaceCountdown(kScreen, {400, 16}, {12, 20});
+    EXPECT_EQ(places.Seconds, QRect(1024 - 2 - 12, 768 - 2 - 20, 12, 20));
+    EXPECT_EQ(places.Text, QRect(places.Seconds.left() - 4 - 400, 768 - 2 - 16, 400, 16));
+    // The bottom edges sit 2 pixels above the window's bottom, whatever the heights.
+    EXPECT_EQ(places.Seconds.bottom(), 768 - 3);
+    EXPECT_EQ(places.Text.bottom(), 768 - 3);
 }
 
 }  // namespace
