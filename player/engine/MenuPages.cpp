@@ -11,8 +11,11 @@
 #include "player/engine/MenuGrid.h"
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
+#include "player/engine/SubtitleDisplay.h"
+#include "player/engine/Transport.h"
 
 namespace lumora {
 namespace {
@@ -239,9 +242,12 @@ void MenuPages::EnterMenu(int kind) {
     session.State = PlayerState::Menu;
     display.ShowNumberDigits(false);
     display.SetSpeedBall(0);
+    context_.Parts.Shuttle->StopWinding();
     display.HideFileEndMarkers();
     display.ShowLanguageLabel(QString());
     display.ShowSubtitleLabel(QString());
+    context_.Parts.Subtitles->ClearSubtitleLabels();
+    context_.Parts.Overlay->HideOverlay();
     display.ShowTitle(disc.Title);
     if (!disc.MenuVideo.isEmpty() &&
         !context_.Media.LoadVideo(DiscFilePath(disc, disc.MenuDirectory, disc.MenuVideo), true,

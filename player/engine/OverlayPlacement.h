@@ -29,6 +29,8 @@ class OverlayPlacement : public QObject {
     // time.
     void LeaveFullscreen();
     bool OverlayShown() const { return overlayShown_; }
+    // The menu comes: the overlay hides until the next start places it again.
+    void HideOverlay() { ShowOverlay(false); }
 
     // A left click on the movie window beside the video, or on the video while no menu page is
     // active.

@@ -15,6 +15,7 @@
 #include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
+#include "player/engine/SubtitleView.h"
 #include "tests/engine/EngineRig.h"
 
 using namespace lumora;
@@ -22,6 +23,7 @@ using namespace lumora::test;
 
 namespace {
 
+constexpr int kMenu = 6;
 constexpr int kSelectSubtitle = 12;
 constexpr int kNextChapter = 18;
 constexpr int kZoom = 21;
@@ -139,6 +141,16 @@ class OverlayPlacementTest : public QObject {
         QCOMPARE(rig->session.OverlayState, kOverlayReady);
         QCOMPARE(State(*rig).value("Countdown").toInt(), -1);
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.OverlayState, kOverlayShown, 2000);
+
+        // The menu hides the overlay; the return to the movie shows it again at once.
+        QVERIFY(rig->engine.Commands().DispatchCommand(kMenu));
+        QCOMPARE(rig->session.State, PlayerState::Menu);
+        QVERIFY(!State(*rig).value("OverlayShown").toBool());
+        QVERIFY(!rig->movie.SubtitleLayer().LayerShown());
+        QVERIFY(rig->engine.Commands().DispatchCommand(kMenu));
+        QCOMPARE(rig->session.State, PlayerState::MainMovie);
+        QCOMPARE(rig->session.OverlayState, kOverlayShown);
+        QVERIFY(State(*rig).value("OverlayShown").toBool());
 
         rig->engine.Modes().StopPlayback();
         QVERIFY(!rig->session.Fullscreen);
