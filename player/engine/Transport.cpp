@@ -10,6 +10,7 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/TransportSteps.h"
+#include "player/engine/WindowZoom.h"
 
 namespace lumora {
 
@@ -165,6 +166,7 @@ void Transport::MinimiseToTray() {
     if (!context_.Session.AudioOnly && !context_.Settings.NoPause &&
         video.PlayState() == MediaControl::mpPlaying)
         SetPlayMode(kModePause);
+    if (context_.Session.Fullscreen) context_.Parts.Zoom->CycleZoom(0);
     context_.Movie.ShowWindow(false);
     if (tray_) tray_->HideToTray();
 }

@@ -9,6 +9,8 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/Transport.h"
+#include "player/engine/WindowGeometry.h"
+#include "player/engine/WindowZoom.h"
 #include "tests/engine/EngineRig.h"
 
 using namespace lumora;
@@ -265,14 +267,18 @@ class EngineTransportTest : public QObject {
         QTRY_VERIFY(Playing(*rig));
     }
 
-    void minimisingPausesAVideoUnlessNoPause() {
+    void minimisingPausesAVideoUnlessNoPauseAndLeavesFullscreen() {
         for (const bool noPause : {false, true}) {
             auto rig = PlayTwoCdMovie(*drive_);
             StandInTray tray;
             rig->engine.Shuttle().SetTray(&tray);
             rig->settings->NoPause = noPause;
             QVERIFY(rig->movie.isVisible());
+            rig->engine.Zoom().CycleZoom(kZoomToFullscreen);
+            QVERIFY(rig->session.Fullscreen);
             rig->engine.Shuttle().MinimiseToTray();
+            QVERIFY(!rig->session.Fullscreen);
+            QVERIFY(!rig->movie.isFullScreen());
             QVERIFY(tray.InTray);
             QVERIFY(!rig->movie.isVisible());
             QCOMPARE(Playing(*rig), noPause);
