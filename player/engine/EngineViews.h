@@ -14,6 +14,7 @@
 namespace lumora {
 
 class MediaControl;
+class OsdView;
 class SubtitleView;
 
 // The movie window: its two media players, the video area, the still menu picture and the
@@ -56,6 +57,8 @@ class MovieView {
     virtual void SetMenuPictureArea(const QRect& area) = 0;
     // The layer over the picture that draws subtitles.
     virtual SubtitleView& SubtitleLayer() = 0;
+    // The layer above the subtitles that draws the on-screen display.
+    virtual OsdView& OsdLayer() = 0;
 };
 
 // The standard dialogs the engine opens.

@@ -29,6 +29,8 @@ class MoviePlayback {
     void MenuButton();
     void PreviousChapterOrFile();
     void NextChapterOrFile();
+    // Seeks to a chapter's start, makes it the current one and shows it.
+    void GoToChapter(int chapter);
     // The chapter the position lies in becomes the current one.
     void ResyncChapter();
     // Plays the video from where it stands, with its secondary language in step.
@@ -45,7 +47,6 @@ class MoviePlayback {
 
   private:
     void EnterMenu(int kind);
-    void GoToChapter(int chapter);
     // The drive holding CD n of the loaded movie, or empty.
     QString FindCdInDrives(int n);
     void MoveDiscFolders(const QString& root);

@@ -23,6 +23,7 @@ class MenuPages;
 class MenuSelections;
 class MovieClock;
 class MoviePlayback;
+class OnScreenDisplay;
 class PlayerModes;
 class PlaylistPlayback;
 class SecondaryAudio;
@@ -45,6 +46,7 @@ struct EngineParts {
     SecondaryAudio* Audio = nullptr;
     SubtitleDisplay* Subtitles = nullptr;
     WindowZoom* Zoom = nullptr;
+    OnScreenDisplay* Osd = nullptr;
 };
 
 struct PlayerContext {

@@ -10,6 +10,7 @@
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MovieClock.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/SecondaryAudio.h"
@@ -33,11 +34,12 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       shuttle_(std::make_unique<Transport>(context)),
       audio_(std::make_unique<SecondaryAudio>(context)),
       subtitles_(std::make_unique<SubtitleDisplay>(context)),
-      zoom_(std::make_unique<WindowZoom>(context)) {
+      zoom_(std::make_unique<WindowZoom>(context)),
+      osd_(std::make_unique<OnScreenDisplay>(context)) {
     context_.Parts = {modes_.get(),      playlist_.get(), movie_.get(),    display_.get(),
                       clock_.get(),      drive_.get(),    commands_.get(), pages_.get(),
                       selections_.get(), shuttle_.get(),  audio_.get(),    subtitles_.get(),
-                      zoom_.get()};
+                      zoom_.get(),       osd_.get()};
     MediaAdapter& media = context_.Media;
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
     QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(),
@@ -46,6 +48,8 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
                      [this](bool mute) { display_->ShowMute(mute); });
     QObject::connect(&media, &MediaAdapter::VolumeLevelShown, modes_.get(),
                      [this](int) { display_->RefreshVolume(); });
+    QObject::connect(&media, &MediaAdapter::VideoLoaded, modes_.get(),
+                     [this] { osd_->VideoLoaded(); });
 }
 
 PlayerEngine::~PlayerEngine() { context_.Parts = {}; }

@@ -29,6 +29,7 @@ class PlayerEngine {
     SecondaryAudio& Audio() { return *audio_; }
     SubtitleDisplay& Subtitles() { return *subtitles_; }
     WindowZoom& Zoom() { return *zoom_; }
+    OnScreenDisplay& Osd() { return *osd_; }
 
   private:
     PlayerContext& context_;
@@ -45,6 +46,7 @@ class PlayerEngine {
     std::unique_ptr<SecondaryAudio> audio_;
     std::unique_ptr<SubtitleDisplay> subtitles_;
     std::unique_ptr<WindowZoom> zoom_;
+    std::unique_ptr<OnScreenDisplay> osd_;
 };
 
 }  // namespace lumora

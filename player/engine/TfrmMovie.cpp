@@ -10,6 +10,7 @@
 #include "platform/media/MediaVideoWidget.h"
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPictureWidget.h"
+#include "player/engine/OsdLayer.h"
 #include "player/engine/SubtitleOverlay.h"
 
 namespace lumora {
@@ -20,7 +21,8 @@ TfrmMovie::TfrmMovie(QWidget* parent)
       APlayer_(new MediaControl(this, this)),
       imgMenu_(new MenuPictureWidget(this)),
       cmdDummy_(new QPushButton(this)),
-      subtitles_(new SubtitleOverlay(this)) {
+      subtitles_(new SubtitleOverlay(this)),
+      osd_(new lumora::OsdLayer(this)) {
     setObjectName(QStringLiteral("TfrmMovie"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -98,6 +100,8 @@ void TfrmMovie::SetCaptionText(const QString& text) {
 }
 
 SubtitleView& TfrmMovie::SubtitleLayer() { return *subtitles_; }
+
+OsdView& TfrmMovie::OsdLayer() { return *osd_; }
 
 QSize TfrmMovie::ScreenSize() const { return screen()->geometry().size(); }
 

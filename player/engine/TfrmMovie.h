@@ -13,6 +13,7 @@ namespace lumora {
 
 class MediaControl;
 class MenuPictureWidget;
+class OsdLayer;
 class SubtitleOverlay;
 
 inline constexpr char kMovieCaptionPrefix[] = "Lumora Player - ";
@@ -48,6 +49,7 @@ class TfrmMovie : public QWidget, public MovieView {
     void MovePointerTo(QPoint point) override;
     QPoint PointerPosition() const override;
     SubtitleView& SubtitleLayer() override;
+    OsdView& OsdLayer() override;
     QSize ScreenSize() const override;
     void SetFullscreen(bool fullscreen) override;
     void SetMenuPictureArea(const QRect& area) override;
@@ -67,6 +69,7 @@ class TfrmMovie : public QWidget, public MovieView {
     std::function<void(QPoint)> menuPictureMoved_;
     QPushButton* cmdDummy_;
     SubtitleOverlay* subtitles_;
+    lumora::OsdLayer* osd_;
     bool closeAllowed_ = false;
 };
 
