@@ -12,8 +12,9 @@ namespace {
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
-// A shadow under every label keeps lime text readable on light pictures.
-constexpr int kShadow = 1;
+// A black outline around every label keeps lime text readable on light pictures; it grows with
+// the font.
+int OutlineOf(int fontHeight) { return std::max(1, fontHeight / 20); }
 
 OsdLayer::Kind KindOf(OsdShape shape) {
     switch (shape) {
@@ -62,13 +63,13 @@ std::vector<OsdLayer::Slot> OsdLayer::SlotsOf(const OsdScene& scene) const {
     const auto label = [&](QPoint at, int fontHeight, int height, const QString& text) {
         const QFontMetrics metrics(FontOf(fontHeight));
         // A label never runs off the layer's right edge.
-        const int room = std::max(width() - at.x() - kShadow, 0);
+        const int outline = OutlineOf(fontHeight);
+        const int room = std::max(width() - at.x() - outline, 0);
         const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
-        const int textWidth = metrics.horizontalAdvance(shown);
-        return Slot{
-            Kind::Label,
-            QRect(at, QSize(textWidth + kShadow, std::max(height, metrics.height()) + kShadow)),
-            shown, fontHeight};
+        const QRect area(
+            at, QSize(metrics.horizontalAdvance(shown), std::max(height, metrics.height())));
+        return Slot{Kind::Label, area.adjusted(-outline, -outline, outline, outline), shown,
+                    fontHeight};
     };
     for (const OsdComponent& c : OsdComponents()) {
         Slot slot;
@@ -140,14 +141,19 @@ void OsdLayer::paintEvent(QPaintEvent* event) {
         if (slot.What == Kind::None || !slot.Rect.intersects(area)) continue;
         const QRect r = slot.Rect;
         switch (slot.What) {
-            case Kind::Label:
+            case Kind::Label: {
+                const int outline = OutlineOf(slot.FontHeight);
+                const QRect text = r.adjusted(outline, outline, -outline, -outline);
                 painter.setFont(FontOf(slot.FontHeight));
                 painter.setPen(Qt::black);
-                painter.drawText(r.translated(kShadow, kShadow), Qt::AlignLeft | Qt::AlignVCenter,
-                                 slot.Text);
+                for (const QPoint& offset :
+                     {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)})
+                    painter.drawText(text.translated(offset * outline),
+                                     Qt::AlignLeft | Qt::AlignVCenter, slot.Text);
                 painter.setPen(kLime);
-                painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, slot.Text);
+                painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, slot.Text);
                 break;
+            }
             case Kind::SeekBackground:
                 painter.fillRect(r, QColor(0, 64, 0, 160));
                 painter.setPen(kLime);

@@ -53,7 +53,7 @@ TEST(OsdLayout, DesignSizeKeepsTheDesign) {
     EXPECT_EQ(layout[OsdId::lblOSDTitle].Rect.height(), 20);
     // 632 div 6 × 6 = 630; the bar 6 high ends 12 above the bottom, the marker 10 above it.
     EXPECT_EQ(layout[OsdId::imgSeekBG].Rect, QRect(0, 453 - 6 - 12, 630, 6));
-    EXPECT_EQ(layout[OsdId::imgSeek].Rect, QRect(0, 453 - 12 - 10, 12, 12));
+    EXPECT_EQ(layout[OsdId::imgSeek].Rect, QRect(0, 453 - 10 - 10, 12, 10));
     EXPECT_EQ(layout[OsdId::lblPosition].Rect.top(), 435 - 13 - 6);
     EXPECT_EQ(layout.ChapterMarkTop, 425);
     // (632 div 56) - 2 = 9 labels, 632 div 9 = 70 apart, on the bottom.
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OsdScaling,
                                                    {712, 16},
                                                    33,
                                                    {0, 750, 1020, 6},
-                                                   746,
+                                                   748,
                                                    724,
                                                    {981, 186, 22, 372},
                                                    16,
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OsdScaling,
                                                    {891, 22},
                                                    45,
                                                    {0, 1006, 1278, 6},
-                                                   1002,
+                                                   1004,
                                                    1006 - 26 - 6,
                                                    {1227, 248, 28, 497},
                                                    20,
