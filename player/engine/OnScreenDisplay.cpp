@@ -147,8 +147,12 @@ void OnScreenDisplay::SetOverlayShown(bool shown) {
 void OnScreenDisplay::LayOut() {
     scene_.Layout = LayOutOsd(view_.LayerSize(),
                               [this](int fontHeight) { return view_.LabelHeight(fontHeight); });
+    scene_.SeekMarkerLeft = SeekMarkerLeft(frame_, length_, scene_.Layout.SeekWidth());
+    PlaceMarks();
+}
+
+void OnScreenDisplay::PlaceMarks() {
     const int width = scene_.Layout.SeekWidth();
-    scene_.SeekMarkerLeft = SeekMarkerLeft(frame_, length_, width);
     scene_.ChapterMarks.clear();
     for (size_t i = 0; i < markFrames_.size(); ++i) {
         const auto left = ChapterMarkLeft(markFrames_[i], markLength_, width);
@@ -167,9 +171,15 @@ void OnScreenDisplay::Show() {
 void OnScreenDisplay::RefreshClock(int seconds, int frame, int length) {
     frame_ = frame;
     length_ = length;
-    scene_.Text(OsdId::lblOSDTime) = OsdTimeText(seconds);
-    if (!dragging_)
-        scene_.SeekMarkerLeft = SeekMarkerLeft(frame, length, scene_.Layout.SeekWidth());
+    const QString time = OsdTimeText(seconds);
+    const int left = dragging_ ? scene_.SeekMarkerLeft
+                               : SeekMarkerLeft(frame, length, scene_.Layout.SeekWidth());
+    // Most heartbeats change neither: the layer is not troubled then.
+    if (time == scene_.Text(OsdId::lblOSDTime) && left == scene_.SeekMarkerLeft &&
+        view_.LayerSize() == scene_.Layout.Screen)
+        return;
+    scene_.Text(OsdId::lblOSDTime) = time;
+    scene_.SeekMarkerLeft = left;
     Show();
 }
 
@@ -226,7 +236,7 @@ void OnScreenDisplay::PlaceChapterMarks() {
     if (disc.HasChapters)
         for (int n = 1; n <= std::min(disc.ChapterCount, kChapterMarkCount); ++n)
             if (disc.Chapters.InRange(n)) markFrames_.push_back(disc.Chapters[n].StartFrame);
-    scene_.Layout.Screen = QSize();  // laid out again with the marks
+    if (view_.LayerSize() == scene_.Layout.Screen) PlaceMarks();
     Show();
 }
 

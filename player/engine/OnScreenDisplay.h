@@ -59,7 +59,9 @@ class OnScreenDisplay : public QObject {
     bool Placed() const;
     bool Positioned() const;
     void Show();
+    // The layout for the layer's size, with the marker and the chapter marks put on it.
     void LayOut();
+    void PlaceMarks();
     void OffTimerFired(int tag);
     QTimer* TimerOf(int tag);
 

@@ -4,6 +4,7 @@
 // whole display is kept for the eye.
 #include <QFont>
 #include <QJsonArray>
+#include <QToolTip>
 #include <QtTest>
 
 #include "platform/media/MediaControl.h"
@@ -249,6 +250,9 @@ class OsdScreenTest : public QObject {
         QCOMPARE(marks[2].Left, static_cast<int>(325LL * span / kFrames) + 2);
         QVERIFY(marks[2].Hint.startsWith("Chapter 3\n"));
         const QPoint mark(marks[2].Left + 4, LayoutOf(*rig).ChapterMarkTop + 4);
+        QHelpEvent help(QEvent::ToolTip, mark, Layer(*rig).mapToGlobal(mark));
+        QApplication::sendEvent(&Layer(*rig), &help);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), marks[2].Hint, kWait);
         QTest::mouseClick(&Layer(*rig), Qt::LeftButton, {}, mark);
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.CurrentItem, 3, kWait);
         QCOMPARE(rig->engine.Osd().Scene().Text(OsdId::lblOSDChapNum), QString("003"));
