@@ -5,6 +5,7 @@
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
@@ -43,9 +44,11 @@ void CommandDispatch::Run(Command command) {
             return;
         case Command::VolumeUp:
             context_.Media.VolumeUp();
+            parts.Osd->FlashOsdElement(OsdFlash::Volume);
             return;
         case Command::VolumeDown:
             context_.Media.VolumeDown();
+            parts.Osd->FlashOsdElement(OsdFlash::Volume);
             return;
         case Command::ToggleMute:
             context_.Media.ToggleMute();
@@ -137,8 +140,10 @@ void CommandDispatch::Run(Command command) {
         case Command::ChapterList:
         case Command::SpecialsList:
         case Command::AddBookmark:
-        case Command::BookmarkList:
         case Command::ToggleOSD:
+            parts.Osd->ToggleOsdPage();
+            return;
+        case Command::BookmarkList:
         case Command::ChapterListReturn:
         case Command::Digit0:
         case Command::Digit1:

@@ -7,8 +7,11 @@
 #include "platform/media/MediaControl.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/Transport.h"
+#include "player/engine/TransportSteps.h"
+#include "player/osd/OsdTexts.h"
 
 namespace lumora {
 namespace {
@@ -108,6 +111,7 @@ void DisplayRefresh::RefreshClock() {
         length = movie.MovieLengthFrames();
         seconds =
             PositionSeconds(frame, length, context_.Session.FrameRate, display_.RemainingTime);
+        context_.Parts.Osd->RefreshClock(seconds, frame, length);
     }
     const int fill = state > PlayerState::Menu ? BarFill(frame, length, kNavBarWidth) : 0;
     if (seconds == display_.ShownSeconds && fill == display_.NavBarFill) return;
@@ -123,13 +127,20 @@ void DisplayRefresh::RefreshChapterDisplay() {
     display_.ShownNumber = n;
     display_.NumberDigits = NumberDigits(n);
     const LumoraSettings& settings = context_.Settings;
+    OnScreenDisplay& osd = *context_.Parts.Osd;
     if (settings.FileMode == kFileMode) {
-        if (n >= 1 && n <= std::min(settings.PlaylistCount, kPlaylistCapacity))
-            ShowTitle(QFileInfo(settings.Playlist[static_cast<size_t>(n)]).fileName());
+        if (n >= 1 && n <= std::min(settings.PlaylistCount, kPlaylistCapacity)) {
+            const QString name = QFileInfo(settings.Playlist[static_cast<size_t>(n)]).fileName();
+            ShowTitle(name);
+            osd.ShowChapterLabels(QStringLiteral("File"), OsdNumberText(n), name);
+        }
     } else if (n > 0 && n <= kMaxChapters) {
         ShowTitle(context_.Disc.Chapters[n].Title);
+        osd.ShowChapterLabels(QStringLiteral("Chapter"), OsdNumberText(n),
+                              context_.Disc.Chapters[n].Title);
     }
     Changed();
+    osd.FlashOsdElement(OsdFlash::Chapter);
 }
 
 void DisplayRefresh::ShowTitle(const QString& text) {
@@ -152,6 +163,7 @@ void DisplayRefresh::ResetDisplay() {
 void DisplayRefresh::RefreshVolume() {
     display_.VolumeLevel = context_.Settings.Volume;
     Changed();
+    context_.Parts.Osd->RefreshVolume();
 }
 
 void DisplayRefresh::ShowMute(bool muted) {
@@ -187,6 +199,7 @@ void DisplayRefresh::ToggleRemainingTime() {
     if (display_.TimeKind != TimeCaption::Clock)
         display_.TimeKind = display_.RemainingTime ? TimeCaption::Remaining : TimeCaption::Elapsed;
     display_.ShownSeconds = -1;
+    context_.Parts.Osd->RemainingChanged(display_.RemainingTime);
     RefreshClock();
 }
 
@@ -216,6 +229,7 @@ void DisplayRefresh::HideFileEndMarkers() {
 void DisplayRefresh::SetSpeedBall(int position) {
     display_.SpeedBall = position;
     Changed();
+    if (position > 0) context_.Parts.Osd->SetModeText(ModeTextAtBall(position));
 }
 
 }  // namespace lumora

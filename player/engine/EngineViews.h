@@ -14,6 +14,7 @@
 namespace lumora {
 
 class MediaControl;
+class OsdView;
 class SubtitleView;
 
 // The movie window: its two media players, the video area, the still menu picture and the
@@ -67,6 +68,8 @@ class MovieView {
     virtual void CoverWithBlack(bool covered) = 0;
     // Where a left click on the window beside the video and the menu picture is reported.
     virtual void SetWindowClick(std::function<void()> clicked) = 0;
+    // The layer above the subtitles that draws the on-screen display.
+    virtual OsdView& OsdLayer() = 0;
 };
 
 // The standard dialogs the engine opens.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 
 #include "common/PopupTexts.h"
 #include "platform/media/MediaControl.h"
@@ -90,6 +91,7 @@ bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuV
     info_.TimeMarks =
         TimeMarkLabels(TimeMarkCount(screenWidth), MovieLengthFrames(disc_, session_.State, frames),
                        session_.FrameRate);
+    emit VideoLoaded();
     if (session_.Fullscreen && settings_.FileMode == kFileMode && placeOverlay) {
         session_.OverlayState = 2;
         placeOverlay();
@@ -150,6 +152,13 @@ void MediaAdapter::ApplyMute(MuteMode mode) {
 
 void MediaAdapter::VolumeUp() {
     if (settings_.Volume <= kMaxVolumeLevel - 1) ++settings_.Volume;
+    emit VolumeLevelShown(settings_.Volume);
+    ApplyVolume(movie_.MPlayer());
+    ApplyVolume(movie_.APlayer());
+}
+
+void MediaAdapter::SetVolumeLevel(int level) {
+    settings_.Volume = std::clamp(level, 0, kMaxVolumeLevel);
     emit VolumeLevelShown(settings_.Volume);
     ApplyVolume(movie_.MPlayer());
     ApplyVolume(movie_.APlayer());

@@ -55,6 +55,8 @@ class MediaAdapter : public QObject {
     void ApplyMute(MuteMode mode);
     void VolumeUp();
     void VolumeDown();
+    // The on-screen volume bar's click: level (0..11) to the settings and both players.
+    void SetVolumeLevel(int level);
     void ToggleMute();
 
     // Sleeps the user-interface thread for that long.
@@ -73,6 +75,8 @@ class MediaAdapter : public QObject {
     // The control bar's mute picture and volume display follow these.
     void MuteShown(bool mute);
     void VolumeLevelShown(int level);
+    // A video was loaded: its information is new.
+    void VideoLoaded();
 
   private:
     void ReportLoadFailure(const char* kind, const QString& path, const QString& reason);

@@ -11,6 +11,7 @@
 #include "player/engine/MenuGrid.h"
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
@@ -237,6 +238,9 @@ void MenuPages::EnterMenu(int kind) {
     const DiscDescription& disc = context_.Disc;
     PlayerSession& session = context_.Session;
     DisplayRefresh& display = *context_.Parts.Display;
+    // The on-screen display goes while the movie's state still says what played.
+    context_.Parts.Osd->ShowOsdPage(0);
+    context_.Parts.Osd->HideChapterMarks();
     context_.Media.UnloadMedia();
     if (disc.MenuVideo.isEmpty() && !session.Fullscreen) context_.Media.PlaceMovieWindow();
     session.State = PlayerState::Menu;

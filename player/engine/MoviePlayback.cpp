@@ -13,6 +13,7 @@
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPages.h"
 #include "player/engine/MovieClock.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
@@ -21,6 +22,7 @@
 #include "player/engine/SubtitleDisplay.h"
 #include "player/engine/WindowGeometry.h"
 #include "player/engine/WindowZoom.h"
+#include "player/osd/OsdTexts.h"
 #include "player/subtitles/SubtitleFiles.h"
 
 namespace lumora {
@@ -73,13 +75,17 @@ bool MoviePlayback::StartMainMovie(int frame) {
     }
     if (disc.HasSubtitles && disc.SubtitleFormat > kFormatNative)
         ConvertSubtitlesToFrames(disc, session.FrameRate);
+    OnScreenDisplay& osd = *context_.Parts.Osd;
     if (disc.HasLanguages) {
         const int language = disc.CurrentLanguage;
         display.ShowLanguageLabel(language == 0 ? disc.PrimaryShort
                                                 : disc.Languages[language].ShortName);
+        osd.SetLanguageText(language == 0 ? disc.PrimaryLong : disc.Languages[language].LongName);
     }
-    if (disc.CurrentSubtitle > 0 && disc.CurrentSubtitle <= kMaxSubtitles)
+    if (disc.CurrentSubtitle > 0 && disc.CurrentSubtitle <= kMaxSubtitles) {
         display.ShowSubtitleLabel(disc.Subtitles[disc.CurrentSubtitle].ShortName);
+        osd.SetSubtitleText(disc.Subtitles[disc.CurrentSubtitle].LongName);
+    }
     if (disc.MultiCd) display.ShowFileEndMarkers();
 
     session.ResumeFrame = 0;
@@ -99,6 +105,7 @@ bool MoviePlayback::StartMainMovie(int frame) {
     display.RefreshButtons();
     ResyncChapter();
     display.RefreshChapterDisplay();
+    osd.PlaceChapterMarks();
     PlaceOverlayForMovie();
     return true;
 }
@@ -123,10 +130,16 @@ bool MoviePlayback::StartSpecial(int n, int frame) {
     if (frame > 0) context_.Movie.MPlayer().setCurrentPosition(frame);
     session.CurrentItem = 0;
     display.ShowTitle(disc.Specials[n].Title);
+    OnScreenDisplay& osd = *context_.Parts.Osd;
+    osd.ShowChapterLabels(QStringLiteral("Special"), QString::fromLatin1(kOsdNoNumber),
+                          disc.Specials[n].Title);
+    osd.SetLanguageText(QStringLiteral("None"));
+    osd.SetSubtitleText(QStringLiteral("None"));
     context_.Movie.MPlayer().setPlayCount(1);
     context_.Movie.MPlayer().Play();
     session.State = PlayerState::Special;
     display.HideFileEndMarkers();
+    osd.HideChapterMarks();
     display.SetSpeedBall(6);
     display.RefreshButtons();
     PlaceOverlayForMovie();
@@ -336,6 +349,7 @@ void MoviePlayback::NextChapterOrFile() {
 void MoviePlayback::ResyncChapter() {
     if (context_.Settings.FileMode == kFileMode) return;
     context_.Session.CurrentItem = ChapterAtFrame(context_.Disc, CurrentMovieFrame());
+    context_.Parts.Osd->FlashOsdElement(OsdFlash::ChapterJump);
 }
 
 void MoviePlayback::PlaySynchronised() { context_.Parts.Audio->PlaySynchronised(); }

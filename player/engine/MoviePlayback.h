@@ -29,6 +29,8 @@ class MoviePlayback {
     void MenuButton();
     void PreviousChapterOrFile();
     void NextChapterOrFile();
+    // Seeks to a chapter's start, makes it the current one and shows it.
+    void GoToChapter(int chapter);
     // The chapter the position lies in becomes the current one.
     void ResyncChapter();
     // Plays the video from where it stands, with its secondary language in step.
@@ -49,7 +51,6 @@ class MoviePlayback {
     // After a start in fullscreen, the overlay is placed again (without a new countdown).
     void PlaceOverlayForMovie();
     void EnterMenu(int kind);
-    void GoToChapter(int chapter);
     // The drive holding CD n of the loaded movie, or empty.
     QString FindCdInDrives(int n);
     void MoveDiscFolders(const QString& root);

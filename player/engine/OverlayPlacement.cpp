@@ -1,5 +1,6 @@
 #include "player/engine/OverlayPlacement.h"
 
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/SubtitleDisplay.h"
 #include "player/engine/SubtitleView.h"
@@ -30,6 +31,7 @@ OverlayPlacement::OverlayPlacement(PlayerContext& context) : context_(context) {
 
 void OverlayPlacement::ShowOverlay(bool shown) {
     overlayShown_ = shown;
+    context_.Parts.Osd->SetOverlayShown(shown);
     // In a window the subtitles have the movie window to themselves; in fullscreen they come
     // with the overlay.
     context_.Movie.SubtitleLayer().SetLayerShown(shown || !context_.Session.Fullscreen);
@@ -42,6 +44,7 @@ void OverlayPlacement::PlaceOverlay() {
         case kOverlayNotPlaced:
             ShowOverlay(false);
             context_.Parts.Subtitles->ClearSubtitleLabels();
+            context_.Parts.Osd->ShowOsdPage(0);
             if (context_.Settings.TransparentInUse) {
                 const int interval =
                     kCountdownDelays * SyncDelayMs(context_.Settings.MinDelay, context_.Disc.Delay);
@@ -84,7 +87,7 @@ void OverlayPlacement::StopCountdown() {
 }
 
 void OverlayPlacement::tmrInitSubTimer() {
-    if (context_.Session.OverlayState == kOverlayCountingDown) StopCountdown();
+    StopCountdown();
     PlaceOverlay();
 }
 

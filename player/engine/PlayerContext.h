@@ -25,6 +25,7 @@ class MenuSelections;
 class MovieClock;
 class MoviePlayback;
 class OverlayPlacement;
+class OnScreenDisplay;
 class PlayerModes;
 class PlaylistPlayback;
 class SecondaryAudio;
@@ -49,6 +50,7 @@ struct EngineParts {
     WindowZoom* Zoom = nullptr;
     OverlayPlacement* Overlay = nullptr;
     BlackCover* Black = nullptr;
+    OnScreenDisplay* Osd = nullptr;
 };
 
 struct PlayerContext {

@@ -11,6 +11,7 @@
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MovieClock.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
@@ -37,14 +38,16 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       subtitles_(std::make_unique<SubtitleDisplay>(context)),
       zoom_(std::make_unique<WindowZoom>(context)),
       overlay_(std::make_unique<OverlayPlacement>(context)),
-      black_(std::make_unique<BlackCover>(context)) {
+      black_(std::make_unique<BlackCover>(context)),
+      osd_(std::make_unique<OnScreenDisplay>(context)) {
     context_.Parts = {modes_.get(),      playlist_.get(), movie_.get(),    display_.get(),
                       clock_.get(),      drive_.get(),    commands_.get(), pages_.get(),
                       selections_.get(), shuttle_.get(),  audio_.get(),    subtitles_.get(),
-                      zoom_.get(),       overlay_.get(),  black_.get()};
+                      zoom_.get(),       overlay_.get(),  black_.get(),    osd_.get()};
     MediaAdapter& media = context_.Media;
     media.pictureLoaded = [this] { black_->VideoLoaded(); };
     media.placeOverlay = [this] { overlay_->PlaceOverlay(); };
+    osd_->BackgroundClicked = [this] { overlay_->OverlayClicked(); };
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
     QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(),
                      [this] { audio_->PositionChanged(); });
@@ -52,6 +55,8 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
                      [this](bool mute) { display_->ShowMute(mute); });
     QObject::connect(&media, &MediaAdapter::VolumeLevelShown, modes_.get(),
                      [this](int) { display_->RefreshVolume(); });
+    QObject::connect(&media, &MediaAdapter::VideoLoaded, modes_.get(),
+                     [this] { osd_->VideoLoaded(); });
 }
 
 PlayerEngine::~PlayerEngine() {

@@ -31,6 +31,7 @@ class PlayerEngine {
     WindowZoom& Zoom() { return *zoom_; }
     OverlayPlacement& Overlay() { return *overlay_; }
     BlackCover& Black() { return *black_; }
+    OnScreenDisplay& Osd() { return *osd_; }
 
   private:
     PlayerContext& context_;
@@ -49,6 +50,7 @@ class PlayerEngine {
     std::unique_ptr<WindowZoom> zoom_;
     std::unique_ptr<OverlayPlacement> overlay_;
     std::unique_ptr<BlackCover> black_;
+    std::unique_ptr<OnScreenDisplay> osd_;
 };
 
 }  // namespace lumora

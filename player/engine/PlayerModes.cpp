@@ -14,6 +14,7 @@
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPages.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/QuickIni.h"
 #include "player/engine/RecentFiles.h"
@@ -121,6 +122,7 @@ void PlayerModes::CommonTail() {
     display.SetSpeedBall(6);
     display.RefreshButtons();
     if (!context_.Settings.DisplayTime) display.ShowTimeDigits(true);
+    context_.Parts.Osd->FlashOsdElement(OsdFlash::Mode);
 }
 
 bool PlayerModes::LoadDescription() {
@@ -168,6 +170,10 @@ bool PlayerModes::StartDisc() {
     display.ShowPlayingCaptions(NumberCaption::Chapter);
     disc.Chapters[0].Title = disc.Title;
     display.ShowTitle(disc.Title);
+    OnScreenDisplay& osd = *context_.Parts.Osd;
+    osd.SetTitle(disc.Title);
+    osd.SetLanguageText(disc.HasLanguages ? QString() : QStringLiteral("N/A"));
+    osd.SetSubtitleText(disc.HasSubtitles ? QStringLiteral("None") : QStringLiteral("N/A"));
     if (disc.HasLanguages && context_.Settings.BeginSecLang && disc.CurrentLanguage == 0)
         disc.CurrentLanguage = 1;
     const bool started = disc.HasMenu
@@ -187,6 +193,8 @@ void PlayerModes::StopPlayback() {
     if (starting_) startStopped_ = true;
     context_.Parts.Shuttle->StopWinding();
     if (session.Fullscreen) context_.Parts.Zoom->CycleZoom(0);
+    context_.Parts.Osd->ShowOsdPage(0);
+    context_.Parts.Osd->HideChapterMarks();
     if (session.State == PlayerState::MainMovie) {
         if (MovieRecord* record = CurrentRecord(settings)) {
             record->LastPlayPosition = movie.CurrentMovieFrame();

@@ -14,6 +14,7 @@
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/Transport.h"
@@ -180,6 +181,7 @@ void SecondaryAudio::ChangeLanguage(int n) {
     const BusyPointer busy;
     context_.Parts.Display->ShowLanguageLabel(n == 0 ? disc.PrimaryShort
                                                      : disc.Languages[n].ShortName);
+    context_.Parts.Osd->SetLanguageText(n == 0 ? disc.PrimaryLong : disc.Languages[n].LongName);
     if (disc.MultipleAudioAvi) {
         // The language's own video file, at the same frame.
         movie.StartMainMovie(movie.CurrentMovieFrame());

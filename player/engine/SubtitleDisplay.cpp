@@ -5,6 +5,7 @@
 #include "platform/media/MediaControl.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/SubtitleView.h"
 #include "player/subtitles/SubtitleCues.h"
@@ -115,9 +116,11 @@ void SubtitleDisplay::ChooseSubtitle(int n) {
     DisplayRefresh& display = *context_.Parts.Display;
     if (subtitle) {
         display.ShowSubtitleLabel(disc.Subtitles[n].ShortName);
+        context_.Parts.Osd->SetSubtitleText(disc.Subtitles[n].LongName);
         SyncSubtitleCue();
     } else {
         display.ShowSubtitleLabel(QString());
+        context_.Parts.Osd->SetSubtitleText(QStringLiteral("None"));
         ClearSubtitleLabels();
     }
 }

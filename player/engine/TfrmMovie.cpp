@@ -13,6 +13,7 @@
 #include "platform/system/WindowStacking.h"
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPictureWidget.h"
+#include "player/engine/OsdLayer.h"
 #include "player/engine/SubtitleOverlay.h"
 #include "player/engine/WindowGeometry.h"
 
@@ -25,6 +26,7 @@ TfrmMovie::TfrmMovie(QWidget* parent)
       imgMenu_(new MenuPictureWidget(this)),
       cmdDummy_(new QPushButton(this)),
       subtitles_(new SubtitleOverlay(this)),
+      osd_(new lumora::OsdLayer(this)),
       lblCD1_(new QLabel(this)),
       lblCD2_(new QLabel(this)),
       frmBlack_(std::make_unique<QWidget>(
@@ -121,6 +123,8 @@ void TfrmMovie::SetCaptionText(const QString& text) {
 }
 
 SubtitleView& TfrmMovie::SubtitleLayer() { return *subtitles_; }
+
+OsdView& TfrmMovie::OsdLayer() { return *osd_; }
 
 QSize TfrmMovie::ScreenSize() const { return screen()->geometry().size(); }
 

@@ -15,6 +15,7 @@ namespace lumora {
 
 class MediaControl;
 class MenuPictureWidget;
+class OsdLayer;
 class SubtitleOverlay;
 
 inline constexpr char kMovieCaptionPrefix[] = "Lumora Player - ";
@@ -50,6 +51,7 @@ class TfrmMovie : public QWidget, public MovieView {
     void MovePointerTo(QPoint point) override;
     QPoint PointerPosition() const override;
     SubtitleView& SubtitleLayer() override;
+    OsdView& OsdLayer() override;
     QSize ScreenSize() const override;
     void SetFullscreen(bool fullscreen) override;
     void SetMenuPictureArea(const QRect& area) override;
@@ -81,6 +83,7 @@ class TfrmMovie : public QWidget, public MovieView {
     std::function<void(QPoint)> menuPictureMoved_;
     QPushButton* cmdDummy_;
     SubtitleOverlay* subtitles_;
+    lumora::OsdLayer* osd_;
     QLabel* lblCD1_;
     QLabel* lblCD2_;
     // TfrmBlack: borderless, black, above everything; a window of its own.

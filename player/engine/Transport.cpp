@@ -7,6 +7,7 @@
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MediaMath.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OnScreenDisplay.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/TransportSteps.h"
@@ -81,6 +82,7 @@ void Transport::SetPlayMode(int mode) {
     } else {
         return;
     }
+    context_.Parts.Osd->FlashOsdElement(OsdFlash::Mode);
     context_.Parts.Display->RefreshButtons();
 }
 

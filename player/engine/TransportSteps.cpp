@@ -31,6 +31,14 @@ std::optional<PlayModeShown> ShownForMode(int mode) {
 PlayModeShown PauseShown() { return {QStringLiteral("PAUSE"), kBallPause}; }
 PlayModeShown PlayShown() { return {QStringLiteral("PLAY"), kBallPlay}; }
 
+QString ModeTextAtBall(int ball) {
+    for (const PlayModeShown& shown : {PauseShown(), PlayShown()})
+        if (shown.Ball == ball) return shown.Text;
+    for (const ModeRow& row : kModes)
+        if (row.Ball == ball) return QString::fromLatin1(row.Text);
+    return {};
+}
+
 bool IsWindSpeed(int mode) { return mode != kModeSlow && mode != kModeQuick && ShownForMode(mode); }
 
 int RewindStep(bool winding, int windSpeed) {

@@ -30,6 +30,8 @@ struct PlayModeShown {
 std::optional<PlayModeShown> ShownForMode(int mode);
 PlayModeShown PauseShown();
 PlayModeShown PlayShown();
+// The on-screen mode text of a speed-ball position (1..9); empty for any other.
+QString ModeTextAtBall(int ball);
 
 // True for the wind speeds -30, -10, -5, 10 and 30.
 bool IsWindSpeed(int mode);

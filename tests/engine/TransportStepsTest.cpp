@@ -153,5 +153,16 @@ TEST(TransportSteps, NextLanguageCyclesThroughThePrimary) {
     EXPECT_EQ(NextLanguage(-1, 2), 0);
 }
 
+// Every speed-ball position reads as the mode that puts the ball there; nothing else has a text.
+TEST(TransportSteps, ModeTextOfEachBallPosition) {
+    const char* texts[] = {"REWIND 30x", "REWIND 10x", "REWIND 5x", "PAUSE",   "SLOW 0.5x",
+                           "PLAY",       "QUICK 2x",   "FFWD 10x",  "FFWD 30x"};
+    for (int ball = 1; ball <= 9; ++ball) EXPECT_EQ(ModeTextAtBall(ball), texts[ball - 1]) << ball;
+    for (int mode : {-30, -10, -5, kModeSlow, kModeQuick, 10, 30})
+        EXPECT_EQ(ModeTextAtBall(ShownForMode(mode)->Ball), ShownForMode(mode)->Text) << mode;
+    EXPECT_TRUE(ModeTextAtBall(0).isEmpty());
+    EXPECT_TRUE(ModeTextAtBall(10).isEmpty());
+}
+
 }  // namespace
 }  // namespace lumora

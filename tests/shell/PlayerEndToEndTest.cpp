@@ -194,8 +194,8 @@ class PlayerEndToEndTest : public QObject {
             const QJsonArray area = home.state().value("VideoArea").toArray();
             const int left = area[0].toInt() + x * area[2].toInt() / 480;
             const int top = area[1].toInt() + y * area[3].toInt() / 270;
-            return QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(left),
-                                                 QString::number(top)});
+            return QProcess::execute(
+                "xdotool", {"mousemove", "--sync", QString::number(left), QString::number(top)});
         };
         auto click = [] { return QProcess::execute("xdotool", {"click", "1"}); };
         QCOMPARE(pointAt(335, 136), 0);  // Languages
