@@ -12,6 +12,7 @@
 #include "player/engine/BlackCover.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/MoviePlayback.h"
+#include "player/engine/OsdView.h"
 #include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
@@ -93,11 +94,18 @@ class OverlayPlacementTest : public QObject {
         rig->engine.Movie().SeekMovieFrame(30);
         QTRY_VERIFY_WITH_TIMEOUT(SubtitleShown(*rig), 5000);
 
-        // Placed, a click on the window shows the bar and the next hides it.
+        // Placed, the overlay takes the clicks: one beside its controls shows the bar and puts
+        // it on top, the next hides it.
+        auto& layer = dynamic_cast<QWidget&>(rig->movie.OsdLayer());
+        QVERIFY(layer.isVisible());
+        rig->bar.Topmost = false;
+        QTest::mouseClick(&layer, Qt::LeftButton, {}, QPoint(640, 500));
+        QVERIFY(rig->bar.Visible);
+        QVERIFY(rig->bar.Topmost);
+        QTest::mouseClick(&layer, Qt::LeftButton, {}, QPoint(640, 500));
+        QVERIFY(!rig->bar.Visible);
         rig->engine.Overlay().WindowClicked(false);
         QVERIFY(rig->bar.Visible);
-        rig->engine.Overlay().WindowClicked(false);
-        QVERIFY(!rig->bar.Visible);
 
         // Back in a window the bar is back and no window stays on top.
         QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
