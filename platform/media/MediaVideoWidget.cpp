@@ -39,6 +39,7 @@ int codeOf(const Table& table, int qtFlags) {
 }
 
 constexpr int kHandCursor = 1;
+
 // An image for mpv's software renderer: rows start on 64-byte boundaries, which its scalers
 // need to take their fast paths.
 QImage alignedImage(QSize size) {

@@ -1,8 +1,10 @@
 #include "platform/media/MpvRenderer.h"
 
+#include <mpv/render_gl.h>
+
 #include <QImage>
 #include <QOpenGLContext>
-#include <QtEndian>
+#include <QSysInfo>
 
 namespace lumora {
 

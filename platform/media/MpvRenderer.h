@@ -1,7 +1,7 @@
 #pragma once
 
 #include <mpv/client.h>
-#include <mpv/render_gl.h>
+#include <mpv/render.h>
 
 #include <functional>
 
