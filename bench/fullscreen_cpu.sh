@@ -109,9 +109,11 @@ read -r mpv_cores mpv_x < <(measure "$player")
 kill "$player"
 wait "$player" 2>/dev/null || true
 player=""
+mpv_output=$(sed -n 's/^VO: \[\([a-z0-9_]*\)\].*/\1/p' "$scratch/mpv.log" | tail -1)
 
 echo "fullscreen, 720x400 at 25 frames a second with subtitles, ${seconds} s each," \
-  "sound output ${audio:-null}, lumop drawing ${LUMORA_PICTURE_RENDERING:-as it chooses}"
+  "sound output ${audio:-null}, mpv's video output ${mpv_output:-unknown}," \
+  "lumop drawing ${LUMORA_PICTURE_RENDERING:-as it chooses}"
 printf '%-6s %6s cores   (X server %6s cores)\n' lumop "$lumop_cores" "$lumop_x" \
   mpv "$mpv_cores" "$mpv_x"
 awk -v l="$lumop_cores" -v m="$mpv_cores" 'BEGIN { printf "ratio  %6.2f\n", (m > 0 ? l / m : 0) }'
