@@ -149,8 +149,8 @@ inline void showVideo(QWidget* video) {
     QApplication::processEvents();
 }
 
-inline void waitUntilShown(QOpenGLWidget* video, int frame) {
-    while (numberInPicture(video->grabFramebuffer()) != frame)
+inline void waitUntilShown(QWidget* video, int frame) {
+    while (numberInPicture(video->grab().toImage()) != frame)
         QApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 

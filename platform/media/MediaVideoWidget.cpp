@@ -1,12 +1,14 @@
 #include "platform/media/MediaVideoWidget.h"
 
 #include <QMouseEvent>
-#include <QOpenGLContext>
 #include <QPainter>
 #include <array>
+#include <cstdlib>
 
+#include "platform/media/GlPictureSurface.h"
 #include "platform/media/MpvPlayer.h"
 #include "platform/media/MpvRenderer.h"
+#include "platform/media/PictureRendering.h"
 
 namespace lumora {
 
@@ -37,24 +39,37 @@ int codeOf(const Table& table, int qtFlags) {
 }
 
 constexpr int kHandCursor = 1;
+
+// An image for mpv's software renderer: rows start on 64-byte boundaries, which its scalers
+// need to take their fast paths.
+QImage alignedImage(QSize size) {
+    constexpr qsizetype kAlignment = 64;
+    const qsizetype stride = (size.width() * 4 + kAlignment - 1) / kAlignment * kAlignment;
+    auto* bits = static_cast<uchar*>(std::aligned_alloc(kAlignment, stride * size.height()));
+    if (!bits) return {};
+    return QImage(bits, size.width(), size.height(), stride, QImage::Format_RGB32, &std::free,
+                  bits);
+}
 }  // namespace
 
 MediaVideoWidget::MediaVideoWidget(MpvPlayer& player, QWidget* parent)
-    : QOpenGLWidget(parent), player_(player) {
+    : QWidget(parent), player_(player) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
 }
 
-// The base class destroys the context after this destructor has run: its last signal must not
-// reach this object any more.
 MediaVideoWidget::~MediaVideoWidget() {
-    if (QOpenGLContext* glContext = context()) disconnect(glContext, nullptr, this, nullptr);
-    releaseRenderer();
+    if (!renderer_) return;
+    drawWaitingFrame();  // mpv may be waiting for it while it is parked
+    player_.parkPictureOutput();
+    renderer_.reset();
+    player_.unparkPictureOutput();
 }
 
 void MediaVideoWidget::setOverlayPainter(OverlayPainter painter) {
     overlay_ = std::move(painter);
     update();
+    if (glSurface_) glSurface_->update();
 }
 
 void MediaVideoWidget::setCursorType(int type) {
@@ -62,8 +77,22 @@ void MediaVideoWidget::setCursorType(int type) {
     setCursor(type == kHandCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void MediaVideoWidget::initializeGL() {
-    renderer_ = std::make_unique<MpvRenderer>(player_.handle(), [this] {
+void MediaVideoWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!outputMade_) makePictureOutput();
+}
+
+void MediaVideoWidget::makePictureOutput() {
+    outputMade_ = true;
+    if (pictureRenderingOfThisProcess() == PictureRendering::OpenGl) {
+        glSurface_ = new GlPictureSurface(player_, overlay_, this);
+        glSurface_->setGeometry(rect());
+        connect(glSurface_, &GlPictureSurface::pictureOutputReady, this,
+                &MediaVideoWidget::pictureOutputReady);
+        glSurface_->show();
+        return;
+    }
+    renderer_ = std::make_unique<MpvRenderer>(player_.handle(), MpvRenderer::Api::Software, [this] {
         QMetaObject::invokeMethod(this, &MediaVideoWidget::onFrameReady, Qt::QueuedConnection);
         player_.wakeUp();
     });
@@ -71,45 +100,57 @@ void MediaVideoWidget::initializeGL() {
         renderer_.reset();
         return;
     }
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            &MediaVideoWidget::releaseRenderer, Qt::DirectConnection);
+    // Every pixel is the picture's: nothing below needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     emit pictureOutputReady();
 }
 
-void MediaVideoWidget::releaseRenderer() {
-    if (!renderer_) return;
-    drawWaitingFrame();  // mpv may be waiting for it while it is parked
-    player_.parkPictureOutput();
-    makeCurrent();
-    renderer_.reset();
-    doneCurrent();
-    player_.unparkPictureOutput();
-}
-
 void MediaVideoWidget::onFrameReady() {
-    if (renderer_ && renderer_->takeFrameUpdate()) update();
-}
-
-void MediaVideoWidget::drawWaitingFrame() {
     if (!renderer_ || !renderer_->takeFrameUpdate()) return;
-    makeCurrent();
-    renderFrame();
-    doneCurrent();
+    renderPicture();
     update();
 }
 
-void MediaVideoWidget::renderFrame() {
-    const qreal ratio = devicePixelRatioF();
-    renderer_->render(static_cast<int>(defaultFramebufferObject()),
-                      static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+void MediaVideoWidget::drawWaitingFrame() {
+    if (glSurface_)
+        glSurface_->drawWaitingFrame();
+    else
+        onFrameReady();
 }
 
-void MediaVideoWidget::paintGL() {
-    if (renderer_) renderFrame();
-    if (overlay_) {
-        QPainter painter(this);
-        overlay_(painter);
+QImage MediaVideoWidget::grabPicture() {
+    // The OpenGL widget paints the overlay into its own grab only.
+    return glSurface_ ? glSurface_->grabFramebuffer() : grab().toImage();
+}
+
+void MediaVideoWidget::renderPicture() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    if (size.isEmpty()) return;
+    if (picture_.size() != size) {
+        picture_ = alignedImage(size);
+        if (picture_.isNull()) return;
+        picture_.setDevicePixelRatio(ratio);
     }
+    renderer_->render(picture_);
+}
+
+void MediaVideoWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (glSurface_) glSurface_->setGeometry(rect());
+    // The picture is drawn again at the new size; it is painted with the resize.
+    if (renderer_) renderPicture();
+}
+
+void MediaVideoWidget::paintEvent(QPaintEvent*) {
+    if (glSurface_) return;
+    QPainter painter(this);
+    // Only the parts that changed are painted (the painter clips to them).
+    if (picture_.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(rect(), picture_);
+    if (overlay_) overlay_(painter);
 }
 
 void MediaVideoWidget::mousePressEvent(QMouseEvent* event) {
@@ -131,7 +172,7 @@ void MediaVideoWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MediaVideoWidget::focusInEvent(QFocusEvent* event) {
-    QOpenGLWidget::focusInEvent(event);
+    QWidget::focusInEvent(event);
     emit Enter();
 }
 

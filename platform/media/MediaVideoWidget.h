@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -8,13 +9,18 @@ class QPainter;
 
 namespace lumora {
 
+class GlPictureSurface;
 class MpvPlayer;
 class MpvRenderer;
 
 // The video area of a playback control. mpv draws the current picture into it, stretched to
 // fill it; an overlay painter, when set, draws on top of every picture. Mouse positions are in
 // pixels of this widget; buttons and shift state are coded as the control reports them.
-class MediaVideoWidget : public QOpenGLWidget {
+//
+// Where the OpenGL is a real graphics card's, the picture is drawn by an OpenGL widget that
+// covers this one; otherwise mpv draws it on the processor and this widget paints it, and the
+// window keeps its ordinary composition. The way is chosen when the widget is first shown.
+class MediaVideoWidget : public QWidget {
     Q_OBJECT
 
   public:
@@ -32,6 +38,8 @@ class MediaVideoWidget : public QOpenGLWidget {
     // video output stalls until its pictures are drawn, also while the control waits for a
     // file to open.
     void drawWaitingFrame();
+    // What the widget shows: the picture with the overlay.
+    QImage grabPicture();
 
   signals:
     void MouseDown(int button, int shift, int x, int y);
@@ -42,22 +50,28 @@ class MediaVideoWidget : public QOpenGLWidget {
     void pictureOutputReady();
 
   protected:
-    void initializeGL() override;
-    void paintGL() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    void makePictureOutput();
     void onFrameReady();
-    void renderFrame();
-    void releaseRenderer();
+    void renderPicture();
 
     MpvPlayer& player_;
-    std::unique_ptr<MpvRenderer> renderer_;
     OverlayPainter overlay_;
     int cursorType_ = 0;
+    bool outputMade_ = false;
+    // The OpenGL way.
+    GlPictureSurface* glSurface_ = nullptr;
+    // The processor's way: mpv's renderer and the picture it drew last, at this widget's size.
+    std::unique_ptr<MpvRenderer> renderer_;
+    QImage picture_;
 };
 
 }  // namespace lumora

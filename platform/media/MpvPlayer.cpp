@@ -29,6 +29,9 @@ constexpr std::array kOptions = {
     // shown yet) they go to the null output and the file plays all the same.
     Option{"vo", kPictureOutputs},
     Option{"hwdec", "no"},
+    // Where the picture is drawn on the processor, it is scaled as mpv's OpenGL output scales
+    // by default (bilinear), not with the far dearer default of the software scaler (lanczos).
+    Option{"zimg-scaler", "bilinear"},
     // The system's sound servers and devices, never SDL's output: started by two players at
     // once (video and separate sound) it crashed here. Without a sound device (a server, a test
     // machine) the file still plays, on a clock that runs as a device would.

@@ -1,19 +1,24 @@
 #pragma once
 
 #include <mpv/client.h>
-#include <mpv/render_gl.h>
+#include <mpv/render.h>
 
 #include <functional>
 
+class QImage;
+
 namespace lumora {
 
-// mpv's OpenGL render context on the OpenGL context current at its creation; every call must
-// be made with that context current. Advanced control stays off: with it, a synchronous mpv
-// call from the thread that renders can deadlock.
+// mpv's render context, drawing either through OpenGL or on the processor into an image.
+// An OpenGL one works on the OpenGL context current at its creation; every call must be made
+// with that context current. Advanced control stays off: with it, a synchronous mpv call from
+// the thread that renders can deadlock.
 class MpvRenderer {
   public:
+    enum class Api { OpenGl, Software };
+
     // frameReady is called on any of mpv's threads when a new picture waits to be drawn.
-    MpvRenderer(mpv_handle* handle, std::function<void()> frameReady);
+    MpvRenderer(mpv_handle* handle, Api api, std::function<void()> frameReady);
     ~MpvRenderer();
     MpvRenderer(const MpvRenderer&) = delete;
     MpvRenderer& operator=(const MpvRenderer&) = delete;
@@ -21,10 +26,14 @@ class MpvRenderer {
     bool isValid() const { return context_ != nullptr; }
     // True when a new frame should be drawn; call after frameReady.
     bool takeFrameUpdate();
+    // OpenGL: the current picture into the framebuffer, stretched to width x height.
     void render(int framebuffer, int width, int height);
+    // Software: the current picture into the image (QImage::Format_RGB32), stretched to fill it.
+    void render(QImage& image);
 
   private:
     static void onUpdate(void* self);
+    void render(mpv_render_param* params);
 
     mpv_render_context* context_ = nullptr;
     std::function<void()> frameReady_;

@@ -11,7 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QOpenGLWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -395,12 +394,12 @@ class DiscwrightFrameTest : public QObject {
         video.OpenVideo(kDemo + "/MENU/MENU.AVI");
         QCOMPARE(video.FrameRate(), 25.0);
         QCOMPARE(video.VideoSizeText(), QString("480,270"));
-        QWidget* picture = video.wmpVideo().videoWidget();
+        MediaVideoWidget* picture = video.wmpVideo().videoWidget();
         QCOMPARE(picture->size(), QSize(480, 270));
         Drag(picture, QPoint(100, 100), QPoint(50, 120));
         QCOMPARE(video.drawing().AreaText(), QString("50,100-100,120"));
         // The area is outlined over the picture, both edges included.
-        const QImage shown = static_cast<QOpenGLWidget*>(picture)->grabFramebuffer();
+        const QImage shown = picture->grabPicture();
         QCOMPARE(shown.pixelColor(50, 110), QColor(Qt::yellow));
         QCOMPARE(shown.pixelColor(100, 110), QColor(Qt::yellow));
         QCOMPARE(shown.pixelColor(75, 120), QColor(Qt::yellow));

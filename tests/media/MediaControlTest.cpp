@@ -103,7 +103,7 @@ class MediaControlTest : public QObject {
   private:
     void open(const char* name);
     void showHost();
-    int shownFrame() const { return numberInPicture(control->videoWidget()->grabFramebuffer()); }
+    int shownFrame() const { return numberInPicture(control->videoWidget()->grabPicture()); }
 
     std::unique_ptr<QWidget> host;
     std::unique_ptr<MediaControl> control;
@@ -595,7 +595,7 @@ void MediaControlTest::theOverlayDrawsOverThePicture() {
     control->videoWidget()->setOverlayPainter(
         [mark](QPainter& painter) { painter.fillRect(mark, Qt::red); });
 
-    const QImage picture = control->videoWidget()->grabFramebuffer();
+    const QImage picture = control->videoWidget()->grabPicture();
     QCOMPARE(picture.pixelColor(mark.center()), QColor(Qt::red));
     QCOMPARE(numberInPicture(picture), 7);
 }
