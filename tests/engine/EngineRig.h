@@ -13,6 +13,7 @@
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/PlayerContext.h"
 #include "player/engine/PlayerEngine.h"
+#include "player/engine/PlayerModes.h"
 #include "player/engine/StateReport.h"
 #include "player/engine/TfrmMovie.h"
 #include "player/settings/SettingsEnvironment.h"
@@ -98,6 +99,16 @@ struct EngineRig {
                           drives, state,   [this] { ++saves; }, {},    {},    {},    {}};
     PlayerEngine engine{context};
 };
+
+// Starts the heartbeat and plays the demo disc's movie from its description, skipping its menu.
+inline void PlayDemoDisc(EngineRig& rig) {
+    rig.settings->FileMode = kLumoMode;
+    rig.settings->MovieSource = 2;
+    rig.settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
+    rig.settings->SkipMenu = true;
+    rig.engine.Start();
+    rig.engine.Modes().PlayOrResume();
+}
 
 // A folder that stands for a CD drive, and discs made from the demo disc's movie files: a
 // description naming the two CD files, with three chapters (the third on CD 2).

@@ -38,12 +38,7 @@ std::unique_ptr<EngineRig> FullscreenMovie() {
     auto rig = std::make_unique<EngineRig>();
     rig->settings->TransparentInUse = true;
     rig->settings->OSDDisplayTime = 1;
-    rig->settings->FileMode = 1;
-    rig->settings->MovieSource = 2;
-    rig->settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
-    rig->settings->SkipMenu = true;
-    rig->engine.Start();
-    rig->engine.Modes().PlayOrResume();
+    PlayDemoDisc(*rig);
     // Native, double, fullscreen.
     for (int zoom = 0; zoom < 3 && !rig->session.Fullscreen; ++zoom) Dispatch(*rig, Command::Zoom);
     // The start has played on (the video and its sound begin together after a short wait) and

@@ -30,15 +30,6 @@ constexpr int kNextChapter = 18;
 constexpr int kZoom = 21;
 constexpr int kNextSubtitle = 35;
 
-void PlayDemoDisc(EngineRig& rig) {
-    rig.settings->FileMode = kLumoMode;
-    rig.settings->MovieSource = 2;
-    rig.settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
-    rig.settings->SkipMenu = true;
-    rig.engine.Start();
-    rig.engine.Modes().PlayOrResume();
-}
-
 QJsonObject State(const EngineRig& rig) { return rig.state.Build(); }
 
 bool SubtitleShown(const EngineRig& rig) {

@@ -25,15 +25,6 @@ constexpr int kSelectSubtitle = 12;
 constexpr int kNextSubtitle = 35;
 constexpr int kZoom = 21;
 
-void PlayDemoDisc(EngineRig& rig) {
-    rig.settings->FileMode = 1;
-    rig.settings->MovieSource = 2;
-    rig.settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
-    rig.settings->SkipMenu = true;  // straight into the movie
-    rig.engine.Start();             // the heartbeat
-    rig.engine.Modes().PlayOrResume();
-}
-
 QJsonArray ShownLines(const EngineRig& rig) {
     return rig.state.Build().value("SubtitleLines").toArray();
 }
