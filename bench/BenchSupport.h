@@ -165,6 +165,10 @@ inline bool makeMedia(const QString& dir) {
 // The benchmark programs' main: makes the media files in a scratch folder, tells where through
 // mediaDir, and runs the benchmarks.
 inline int RunMediaBenchmarks(int argc, char** argv, QString& mediaDir) {
+    // Bare libmpv draws through OpenGL; the control is made to draw the same way, so the two
+    // sides differ only in what the control adds (unless the caller forces a way itself).
+    if (!qEnvironmentVariableIsSet("LUMORA_PICTURE_RENDERING"))
+        qputenv("LUMORA_PICTURE_RENDERING", "opengl");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid() || !makeMedia(dir.path())) {
