@@ -18,6 +18,7 @@
 #include "player/controlbar/RingHitTest.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/engine/CommandDispatch.h"
+#include "player/engine/ListPopup.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerEngine.h"
@@ -176,6 +177,7 @@ void BarInput::AutoHideTick() {
     in.HideMouse = settings.HideMouse;
     in.HideMouseSec = settings.HideMouseSec;
     in.BarVisible = bar_.isVisible();
+    in.ListPopupVisible = engine_.List().Visible();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) in.Screen = screen->size();
     const AutoHideStep step = autoHide_.Tick(in);
     if (step.HideBar) bar_.hide();

@@ -2,6 +2,7 @@
 
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
+#include "player/engine/ListPopup.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MoviePlayback.h"
@@ -26,6 +27,7 @@ bool CommandDispatch::DispatchCommand(int n) {
     inputs.Fullscreen = context_.Session.Fullscreen;
     inputs.TransparentOverlay = context_.Settings.TransparentInUse;
     inputs.Starting = context_.Parts.Overlay->InProgress();
+    inputs.ListPopupVisible = context_.Parts.List->Visible();
     if (!GuardAllows(row->Guard, inputs)) return false;
     Run(row->Id);
     return true;
@@ -87,10 +89,10 @@ void CommandDispatch::Run(Command command) {
             parts.Modes->CycleMovieSource();
             return;
         case Command::SelectSubtitle:
-            parts.Subtitles->OpenSubtitleList();
+            parts.List->OpenSubtitleList();
             return;
         case Command::NextSubtitle:
-            parts.Subtitles->NextSubtitleChoice();
+            parts.List->NextSubtitleChoice();
             return;
         case Command::Zoom:
             parts.Zoom->CycleZoom(0);
@@ -130,21 +132,26 @@ void CommandDispatch::Run(Command command) {
             parts.Selections->MenuCursor(10);
             return;
         case Command::SelectLanguage:
-            parts.Audio->SelectLanguage();
+            parts.List->OpenLanguageList();
             return;
         case Command::NextLanguage:
-            parts.Audio->NextLanguage();
+            parts.List->NextLanguageChoice();
             return;
-        // The lists, bookmarks, window sizes, the on-screen display and the subtitles run
-        // these once their parts exist.
-        case Command::ChapterList:
-        case Command::SpecialsList:
-        case Command::AddBookmark:
         case Command::ToggleOSD:
             parts.Osd->ToggleOsdPage();
             return;
+        case Command::ChapterList:
+            parts.List->OpenChapterList();
+            return;
+        case Command::SpecialsList:
+            parts.List->OpenSpecialsList();
+            return;
         case Command::BookmarkList:
+            parts.List->OpenBookmarkList();
+            return;
         case Command::ChapterListReturn:
+            parts.List->EnterNumber();
+            return;
         case Command::Digit0:
         case Command::Digit1:
         case Command::Digit2:
@@ -155,6 +162,10 @@ void CommandDispatch::Run(Command command) {
         case Command::Digit7:
         case Command::Digit8:
         case Command::Digit9:
+            parts.List->TypeDigit(static_cast<int>(command) - static_cast<int>(Command::Digit0));
+            return;
+        // Adding bookmarks comes with the bookmarks' own popup.
+        case Command::AddBookmark:
             return;
     }
 }

@@ -1,6 +1,7 @@
 #include "player/engine/MenuSelections.h"
 
 #include "platform/media/MediaControl.h"
+#include "player/engine/ListPopup.h"
 #include "player/engine/MenuActions.h"
 #include "player/engine/MenuGrid.h"
 #include "player/engine/MenuPages.h"
@@ -147,6 +148,12 @@ void MenuSelections::MenuCursor(int key) {
         }
     }
     const int kind = (key - 1) % 5;  // 0 up, 1 right, 2 down, 3 left, 4 select
+    if (ListPopup& list = *context_.Parts.List; list.Visible()) {
+        // The open list popup takes up, down and select; left and right do nothing there.
+        if (kind == 0 || kind == 2) list.MoveCursor(kind == 0 ? -1 : 1);
+        if (kind == 4) list.SelectCursor();
+        return;
+    }
     if (kind == 4 && context_.Popup.PopupVisible()) {
         // The select key answers the message popup first (and so cancels a CD prompt).
         context_.Popup.SetPendingMessage(QString());

@@ -13,6 +13,7 @@
 #include "player/dialogs/TfrmMessage.h"
 #include "player/engine/AudioPopupForms.h"
 #include "player/engine/BarInput.h"
+#include "player/engine/ListPopup.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
 #include "player/engine/DisplayRefresh.h"
@@ -22,6 +23,7 @@
 #include "player/engine/PlayerEngine.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/SecondaryAudio.h"
+#include "player/engine/TfrmChapterlist.h"
 #include "player/engine/TfrmMovie.h"
 #include "player/settings/SettingsFile.h"
 
@@ -33,6 +35,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       disc_(std::make_unique<DiscDescription>()),
       frmControls_(std::make_unique<TfrmControls>()),
       frmMovie_(std::make_unique<TfrmMovie>()),
+      frmChapterlist_(std::make_unique<TfrmChapterlist>()),
       frmMessage_(std::make_unique<TfrmMessage>()),
       media_(std::make_unique<MediaAdapter>(session_, settings_, *disc_, *frmMovie_, *frmMessage_)),
       dialogs_(std::make_unique<FileDialogs>()),
@@ -72,6 +75,10 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
     engine_->Audio().SetPopups(audioPopups_.get());
     barInput_ = std::make_unique<BarInput>(*context_, *engine_, *frmControls_, *frmMovie_,
                                            *frmMessage_, environment_.ProgramDir);
+    engine_->List().SetView(frmChapterlist_.get());
+    frmChapterlist_->KeyPassed = [this](int scanCode, bool isF4, bool altOnly) {
+        barInput_->HandleKeyUp(scanCode, isF4, altOnly);
+    };
     AddStateRows();
     connect(frmControls_.get(), &TfrmControls::FilesDropped, this,
             [this](const QStringList& paths) {

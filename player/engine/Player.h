@@ -23,6 +23,7 @@ class MediaAdapter;
 class OpticalDrives;
 class PlayerEngine;
 class ScreenSaverInhibitor;
+class TfrmChapterlist;
 class TfrmControls;
 class TfrmMessage;
 class TfrmMovie;
@@ -76,6 +77,7 @@ class Player : public QObject {
     // Created once, the control bar first; shown and hidden, never destroyed before exit.
     std::unique_ptr<TfrmControls> frmControls_;
     std::unique_ptr<TfrmMovie> frmMovie_;
+    std::unique_ptr<TfrmChapterlist> frmChapterlist_;
     std::unique_ptr<TfrmMessage> frmMessage_;
     std::unique_ptr<MediaAdapter> media_;
     std::unique_ptr<FileDialogs> dialogs_;

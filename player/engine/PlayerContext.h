@@ -18,6 +18,7 @@ class BlackCover;
 class CommandDispatch;
 class DiscDrive;
 class DisplayRefresh;
+class ListPopup;
 class Drives;
 class MediaAdapter;
 class MenuPages;
@@ -51,6 +52,7 @@ struct EngineParts {
     OverlayPlacement* Overlay = nullptr;
     BlackCover* Black = nullptr;
     OnScreenDisplay* Osd = nullptr;
+    ListPopup* List = nullptr;
 };
 
 struct PlayerContext {

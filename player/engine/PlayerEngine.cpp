@@ -6,6 +6,7 @@
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
+#include "player/engine/ListPopup.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MenuPages.h"
 #include "player/engine/MenuSelections.h"
@@ -39,11 +40,12 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       zoom_(std::make_unique<WindowZoom>(context)),
       overlay_(std::make_unique<OverlayPlacement>(context)),
       black_(std::make_unique<BlackCover>(context)),
-      osd_(std::make_unique<OnScreenDisplay>(context)) {
+      osd_(std::make_unique<OnScreenDisplay>(context)),
+      list_(std::make_unique<ListPopup>(context)) {
     context_.Parts = {modes_.get(),      playlist_.get(), movie_.get(),    display_.get(),
                       clock_.get(),      drive_.get(),    commands_.get(), pages_.get(),
                       selections_.get(), shuttle_.get(),  audio_.get(),    subtitles_.get(),
-                      zoom_.get(),       overlay_.get(),  black_.get(),    osd_.get()};
+                      zoom_.get(),       overlay_.get(),  black_.get(),    osd_.get(), list_.get()};
     MediaAdapter& media = context_.Media;
     media.pictureLoaded = [this] { black_->VideoLoaded(); };
     media.placeOverlay = [this] { overlay_->PlaceOverlay(); };

@@ -32,6 +32,7 @@ class PlayerEngine {
     OverlayPlacement& Overlay() { return *overlay_; }
     BlackCover& Black() { return *black_; }
     OnScreenDisplay& Osd() { return *osd_; }
+    ListPopup& List() { return *list_; }
 
   private:
     PlayerContext& context_;
@@ -51,6 +52,7 @@ class PlayerEngine {
     std::unique_ptr<OverlayPlacement> overlay_;
     std::unique_ptr<BlackCover> black_;
     std::unique_ptr<OnScreenDisplay> osd_;
+    std::unique_ptr<ListPopup> list_;
 };
 
 }  // namespace lumora

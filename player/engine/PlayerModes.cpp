@@ -10,6 +10,7 @@
 #include "player/disc/DiscReader.h"
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
+#include "player/engine/ListPopup.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPages.h"
@@ -207,6 +208,7 @@ void PlayerModes::StopPlayback() {
     display.ShowNumberDigits(false);
     session.ResumeFrame = 0;
     context_.Popup.ClosePopup();
+    context_.Parts.List->Close();
     context_.Parts.Pages->StopPageTimers();
 
     display.ShowLanguageLabel(QString());

@@ -140,6 +140,21 @@ void PlaylistPlayback::EndOfFile() {
     StepTo(next->CurrentItem, next->ShufflePosition);
 }
 
+void PlaylistPlayback::PlayEntry(int item) {
+    PlayerSession& session = context_.Session;
+    const LumoraSettings& settings = context_.Settings;
+    if (item < 1 || item > Count(settings)) return;
+    if (session.State == PlayerState::Idle) {
+        session.CurrentItem = item;
+        context_.Parts.Modes->PlayOrResume();
+        return;
+    }
+    const int position = settings.FileShuffle == 1
+                             ? FindShufflePosition(session.ShuffleOrder, Count(settings), item)
+                             : session.ShufflePosition;
+    StepTo(item, position);
+}
+
 void PlaylistPlayback::ReplacePlaylist(const QStringList& entries) {
     LumoraSettings& settings = context_.Settings;
     settings.Playlist.fill(QString());

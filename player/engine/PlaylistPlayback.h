@@ -20,6 +20,8 @@ class PlaylistPlayback {
     void NextFile();
     void PreviousFile();
     void EndOfFile();
+    // Plays playlist entry item (from Idle as the play command does); outside the list nothing.
+    void PlayEntry(int item);
 
     void ReplacePlaylist(const QStringList& entries);
     // Puts name first; every entry moves one place back (the last one drops off a full list).

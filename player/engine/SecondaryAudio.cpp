@@ -196,17 +196,6 @@ void SecondaryAudio::ChangeLanguage(int n) {
     modes.PlayOrResume();
 }
 
-void SecondaryAudio::NextLanguage() {
-    const DiscDescription& disc = context_.Disc;
-    ChangeLanguage(lumora::NextLanguage(disc.CurrentLanguage, disc.LanguageCount));
-}
-
-// The choice among several languages comes with the list popup.
-void SecondaryAudio::SelectLanguage() {
-    if (context_.Disc.LanguageCount == 1)
-        ChangeLanguage(context_.Disc.CurrentLanguage == 0 ? 1 : 0);
-}
-
 std::optional<CopyDeletion> SecondaryAudio::CopiesOnStop() const {
     const DiscDescription& disc = context_.Disc;
     const LumoraSettings& settings = context_.Settings;

@@ -28,10 +28,6 @@ class SecondaryAudio {
     void PositionChanged();
     // n = 0 the primary language, else language n.
     void ChangeLanguage(int n);
-    // The language commands: the next language (after the last the primary), and the choice
-    // of language, which toggles when there is one secondary language.
-    void NextLanguage();
-    void SelectLanguage();
 
     // Taken by the stop before the description is cleared: the copies the delete popup offers,
     // when it should come up.

@@ -102,13 +102,6 @@ void SubtitleDisplay::ClearSubtitleLabels() {
     shown_ = StyledCue{};
 }
 
-void SubtitleDisplay::OpenSubtitleList() {
-    // With several subtitles the choice is made in the list popup.
-    if (context_.Disc.SubtitleCount == 1) ChooseSubtitle(1 - context_.Disc.CurrentSubtitle);
-}
-
-void SubtitleDisplay::NextSubtitleChoice() { ChooseSubtitle(context_.Disc.CurrentSubtitle + 1); }
-
 void SubtitleDisplay::ChooseSubtitle(int n) {
     DiscDescription& disc = context_.Disc;
     const bool subtitle = n >= 1 && n <= disc.SubtitleCount && disc.Tables.InRange(n);

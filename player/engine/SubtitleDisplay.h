@@ -24,10 +24,6 @@ class SubtitleDisplay {
     // Empties all ten labels.
     void ClearSubtitleLabels();
 
-    // The subtitle command: with one subtitle, switches between it and none.
-    void OpenSubtitleList();
-    // The next-subtitle command: none, 1, 2, ..., none.
-    void NextSubtitleChoice();
     // Item n of the subtitle list: subtitle n, anything else none.
     void ChooseSubtitle(int n);
 

@@ -1,0 +1,228 @@
+#include "player/engine/TfrmChapterlist.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include "player/controlbar/KeyMap.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kCornerWidth = 44;
+constexpr int kCornerHeight = 60;
+constexpr int kPointerLeft = 50;
+const QString kWhite = QStringLiteral("color: white; background: transparent;");
+const QString kYellow = QStringLiteral("color: yellow; background: transparent;");
+
+QPainterPath PopupShape(QSize size) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(1, 1, size.width() - 1, size.height() - 1), kCornerWidth / 2.0,
+                        kCornerHeight / 2.0);
+    return path;
+}
+
+void FillBand(QPainter& painter, const QRect& band, QColor top, QColor bottom) {
+    QLinearGradient fill(band.topLeft(), band.bottomLeft());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    painter.fillRect(band, fill);
+}
+
+}  // namespace
+
+TfrmChapterlist::TfrmChapterlist(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      lblTitle_(new QLabel(this)),
+      label1_(new QLabel(QStringLiteral("Click in the list, or enter number here"), this)),
+      edtChoice_(new QLineEdit(this)) {
+    setObjectName(QStringLiteral("TfrmChapterlist"));
+    setWindowTitle(QStringLiteral("Lumora Player"));
+    setMouseTracking(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_->setAlignment(Qt::AlignCenter);
+    lblTitle_->setStyleSheet(kWhite);
+    QFont bold = lblTitle_->font();
+    bold.setFamily(QStringLiteral("Arial"));
+    bold.setBold(true);
+    bold.setPointSize(11);
+    lblTitle_->setFont(bold);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setStyleSheet(kWhite);
+    edtChoice_->setObjectName(QStringLiteral("edtChoice"));
+    edtChoice_->installEventFilter(this);
+    for (QLabel* label : {lblTitle_, label1_}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int k = 1; k <= kMaxListItems; ++k) {
+        auto* item = new QLabel(this);
+        item->setObjectName(QStringLiteral("item%1").arg(k));
+        item->setStyleSheet(kWhite);
+        item->setCursor(Qt::PointingHandCursor);
+        // The form finds the item under the pointer itself, so the labels only draw.
+        item->setAttribute(Qt::WA_TransparentForMouseEvents);
+        item->hide();
+        items_[static_cast<size_t>(k - 1)] = item;
+    }
+    LayOut();
+}
+
+QLabel* TfrmChapterlist::ItemLabel(int k) const {
+    return k >= 1 && k <= kMaxListItems ? items_[static_cast<size_t>(k - 1)] : nullptr;
+}
+
+void TfrmChapterlist::LayOut() {
+    metrics_ = MetricsFor(count_);
+    setFixedSize(kListWidth, metrics_.Height);
+    setMask(QRegion(PopupShape(size()).toFillPolygon().toPolygon()));
+    lblTitle_->setGeometry(0, 0, kListWidth, kListTopHeight - 6);
+    const int foot = kListTopHeight + metrics_.MiddleHeight;
+    label1_->setGeometry(kListItemLeft, foot + 6, 270, 24);
+    edtChoice_->setGeometry(kListItemLeft + 280, foot + 6, 60, 24);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(metrics_.FontSize);
+    for (int k = 1; k <= kMaxListItems; ++k) {
+        QLabel* item = ItemLabel(k);
+        item->setFont(font);
+        item->setGeometry(kListItemLeft, ItemTop(k, metrics_), kListItemWidth, metrics_.Pitch);
+    }
+}
+
+void TfrmChapterlist::ShowList(const ListContents& list) {
+    count_ = static_cast<int>(std::min<qsizetype>(list.Items.size(), kMaxListItems));
+    lblTitle_->setText(list.Title);
+    LayOut();
+    for (int k = 1; k <= kMaxListItems; ++k) {
+        QLabel* item = ItemLabel(k);
+        item->setText(k <= count_ ? list.Items[k - 1] : QString());
+        item->setVisible(k <= count_);
+    }
+    Highlight(0);
+    edtChoice_->clear();
+    const QPoint pointer = QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    move(PlaceListPopup(pointer, size(), screen->geometry()));
+    wasActive_ = false;
+    show();
+    raise();
+    activateWindow();
+    edtChoice_->setFocus();
+}
+
+void TfrmChapterlist::HideList() {
+    wasActive_ = false;  // the activation lost on hiding is no second close
+    dragging_ = false;
+    hide();
+    for (int k = 1; k <= kMaxListItems; ++k) ItemLabel(k)->clear();
+    Highlight(0);
+}
+
+void TfrmChapterlist::PointAtItem(int k) {
+    if (k < 1 || k > count_) return;
+    QCursor::setPos(mapToGlobal(QPoint(kPointerLeft, ItemTop(k, metrics_) + metrics_.Pitch / 2)));
+    Highlight(k);
+}
+
+QString TfrmChapterlist::EntryText() const { return edtChoice_->text(); }
+
+void TfrmChapterlist::SetEntryText(const QString& text) { edtChoice_->setText(text); }
+
+void TfrmChapterlist::Highlight(int k) {
+    if (k == highlighted_) return;
+    if (QLabel* old = ItemLabel(highlighted_)) old->setStyleSheet(kWhite);
+    if (QLabel* now = ItemLabel(k)) now->setStyleSheet(kYellow);
+    highlighted_ = k;
+}
+
+// Three pictures of our own: the title bar, the middle behind the items and the foot.
+void TfrmChapterlist::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const int foot = kListTopHeight + metrics_.MiddleHeight;
+    FillBand(painter, QRect(0, 0, width(), kListTopHeight), QColor(0x4a, 0x50, 0x70),
+             QColor(0x14, 0x16, 0x24));
+    FillBand(painter, QRect(0, kListTopHeight, width(), metrics_.MiddleHeight),
+             QColor(0x0c, 0x0d, 0x16), QColor(0x05, 0x05, 0x0a));
+    FillBand(painter, QRect(0, foot, width(), kListBottomHeight), QColor(0x14, 0x16, 0x24),
+             QColor(0x3a, 0x3f, 0x5c));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x9a, 0xa4, 0xd6), 2));
+    painter.drawPath(PopupShape(size()));
+}
+
+void TfrmChapterlist::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || event->position().y() >= kListTopHeight) return;
+    dragging_ = true;
+    dragFrom_ = event->globalPosition().toPoint();
+}
+
+void TfrmChapterlist::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        const QPoint now = event->globalPosition().toPoint();
+        move(pos() + now - dragFrom_);
+        dragFrom_ = now;
+        return;
+    }
+    const int k = ItemAt(event->position().toPoint(), count_, metrics_);
+    Highlight(k);
+    setCursor(k > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TfrmChapterlist::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_) {
+        dragging_ = false;
+        return;
+    }
+    const int k = ItemAt(event->position().toPoint(), count_, metrics_);
+    if (k < 1) return;
+    HideList();
+    if (Chosen) Chosen(k);
+}
+
+// Losing activation closes the popup without a choice.
+void TfrmChapterlist::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isVisible()) return;
+    if (isActiveWindow())
+        wasActive_ = true;
+    else if (wasActive_)
+        HideList();
+}
+
+// The number entry keeps digits, backspace, Enter and Escape; every other key goes on to the
+// player's key handling when it is released.
+bool TfrmChapterlist::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edtChoice_ ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const EntryKey kind = EntryKeyOf(key->key());
+    if (event->type() == QEvent::KeyRelease) {
+        if (kind == EntryKey::Other && !key->isAutoRepeat() && KeyPassed) {
+            static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+            const Qt::KeyboardModifiers modifiers =
+                key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            KeyPassed(ScanCodeOfKeyEvent(key->nativeScanCode(), key->key(), x11),
+                      key->key() == Qt::Key_F4, modifiers == Qt::AltModifier);
+        }
+        return true;
+    }
+    const QString typed = key->text();
+    const EntryStep step =
+        NumberEntry(edtChoice_->text(), kind, typed.isEmpty() ? QChar() : typed.front(), count_);
+    edtChoice_->setText(step.Text);
+    if (step.Close) {
+        HideList();
+        if (step.Choice > 0 && Chosen) Chosen(step.Choice);
+    }
+    return true;
+}
+
+}  // namespace lumora
