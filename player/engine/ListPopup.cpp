@@ -20,8 +20,9 @@ ListPopup::ListPopup(PlayerContext& context) : context_(context) {
     state.AddRow(QStringLiteral("ListPopupVisible"), [this] { return Visible(); });
     state.AddRow(QStringLiteral("ListKind"),
                  [this] { return QString::fromLatin1(ListKindName(kind_)); });
-    state.AddRow(QStringLiteral("ListItems"),
-                 [this] { return Visible() ? QJsonArray::fromStringList(shown_.Items) : QJsonArray(); });
+    state.AddRow(QStringLiteral("ListItems"), [this] {
+        return Visible() ? QJsonArray::fromStringList(shown_.Items) : QJsonArray();
+    });
     state.AddRow(QStringLiteral("ListItem"), [this] { return listItem_; });
 }
 
@@ -171,7 +172,8 @@ void ListPopup::EnterNumber() {
 }
 
 void ListPopup::TypeDigit(int digit) {
-    if (!Visible()) context_.Parts.Commands->DispatchCommand(static_cast<int>(Command::ChapterList));
+    if (!Visible())
+        context_.Parts.Commands->DispatchCommand(static_cast<int>(Command::ChapterList));
     if (!Visible() || digit < 0 || digit > 9) return;
     const QString text = view_->EntryText();
     if (text.size() < 3) view_->SetEntryText(text + QChar(u'0' + digit));

@@ -7,7 +7,9 @@ namespace lumora {
 
 namespace {
 
-int Capped(int count, int capacity) { return std::clamp(count, 0, std::min(capacity, kMaxListItems)); }
+int Capped(int count, int capacity) {
+    return std::clamp(count, 0, std::min(capacity, kMaxListItems));
+}
 
 QStringList ItemTexts(ListKind kind, const DiscDescription& disc, const MovieRecord* record,
                       const QStringList* playlist) {

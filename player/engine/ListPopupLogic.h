@@ -53,9 +53,9 @@ QPoint PlaceListPopup(QPoint pointer, QSize size, const QRect& screen);
 // A key of the number entry.
 enum class EntryKey { Digit, Backspace, Enter, Escape, Other };
 struct EntryStep {
-    QString Text;     // the entry after the key
+    QString Text;  // the entry after the key
     bool Close = false;
-    int Choice = 0;   // 1..count when Enter chose an item, else 0
+    int Choice = 0;  // 1..count when Enter chose an item, else 0
 };
 // The number entry's keys among Qt's key codes (the numeric pad's digits have the same codes).
 EntryKey EntryKeyOf(int qtKey);

@@ -45,7 +45,8 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
     context_.Parts = {modes_.get(),      playlist_.get(), movie_.get(),    display_.get(),
                       clock_.get(),      drive_.get(),    commands_.get(), pages_.get(),
                       selections_.get(), shuttle_.get(),  audio_.get(),    subtitles_.get(),
-                      zoom_.get(),       overlay_.get(),  black_.get(),    osd_.get(), list_.get()};
+                      zoom_.get(),       overlay_.get(),  black_.get(),    osd_.get(),
+                      list_.get()};
     MediaAdapter& media = context_.Media;
     media.pictureLoaded = [this] { black_->VideoLoaded(); };
     media.placeOverlay = [this] { overlay_->PlaceOverlay(); };

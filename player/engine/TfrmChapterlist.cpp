@@ -58,8 +58,11 @@ TfrmChapterlist::TfrmChapterlist(QWidget* parent)
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setStyleSheet(kWhite);
     edtChoice_->setObjectName(QStringLiteral("edtChoice"));
+    edtChoice_->setStyleSheet(QStringLiteral(
+        "color: white; background: #101018; border: 1px solid #9aa4d6; border-radius: 3px;"));
     edtChoice_->installEventFilter(this);
-    for (QLabel* label : {lblTitle_, label1_}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* label : {lblTitle_, label1_})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int k = 1; k <= kMaxListItems; ++k) {
         auto* item = new QLabel(this);
         item->setObjectName(QStringLiteral("item%1").arg(k));

@@ -99,8 +99,8 @@ TEST(ListPopupLogic, TypeSizeAndPitchFollowTheLength) {
     struct Case {
         int Count, Size, Pitch;
     };
-    const Case cases[] = {{1, 12, 18},  {10, 12, 18}, {11, 10, 15}, {15, 10, 15}, {20, 10, 15},
-                          {21, 8, 12},  {50, 8, 12},  {51, 7, 10},  {100, 7, 10}};
+    const Case cases[] = {{1, 12, 18}, {10, 12, 18}, {11, 10, 15}, {15, 10, 15}, {20, 10, 15},
+                          {21, 8, 12}, {50, 8, 12},  {51, 7, 10},  {100, 7, 10}};
     for (const Case& c : cases) {
         const ListMetrics m = MetricsFor(c.Count);
         EXPECT_EQ(m.FontSize, c.Size) << c.Count;
@@ -120,8 +120,8 @@ TEST(ListPopupLogic, ItemsUnderThePointer) {
         int Item;
     };
     const Case cases[] = {
-        {{30, 26}, 1},  {{30, 40}, 1},   {{30, 41}, 2},  {{424, 250}, 15}, {{30, 251}, 0},
-        {{30, 25}, 0},  {{24, 30}, 0},   {{425, 30}, 0}, {{30, -100}, 0},
+        {{30, 26}, 1}, {{30, 40}, 1}, {{30, 41}, 2},  {{424, 250}, 15}, {{30, 251}, 0},
+        {{30, 25}, 0}, {{24, 30}, 0}, {{425, 30}, 0}, {{30, -100}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ItemAt(c.At, 15, m), c.Item) << c.At.x() << "," << c.At.y();
@@ -187,7 +187,7 @@ TEST(ListPopupLogic, CursorStaysOnTheList) {
     struct Case {
         int Item, Step, Count, After;
     };
-    const Case cases[] = {{1, -1, 6, 1}, {1, 1, 6, 2}, {6, 1, 6, 6}, {3, -1, 6, 2},
+    const Case cases[] = {{1, -1, 6, 1}, {1, 1, 6, 2},     {6, 1, 6, 6},       {3, -1, 6, 2},
                           {1, 1, 1, 1},  {50, 1, 500, 51}, {100, 1, 500, 100}, {1, 1, 0, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(MoveListItem(c.Item, c.Step, c.Count), c.After)
