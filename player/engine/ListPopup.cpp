@@ -118,6 +118,8 @@ void ListPopup::ChooseFrame(int frame) {
     MoviePlayback& movie = *context_.Parts.Movie;
     if (context_.Session.State == PlayerState::MainMovie) {
         movie.SeekMovieFrame(frame);
+        // A seek onto a CD that cannot be had stops the movie.
+        if (context_.Session.State != PlayerState::MainMovie) return;
         movie.ResyncChapter();
         context_.Parts.Display->RefreshChapterDisplay();
     } else if (!movie.StartMainMovie(frame)) {

@@ -200,15 +200,25 @@ void TfrmChapterlist::changeEvent(QEvent* event) {
 }
 
 // The number entry keeps digits, backspace, Enter and Escape; every other key goes on to the
-// player's key handling when it is released.
+// player's key handling when it is released. Enter and Escape act on their release, so the
+// release never reaches the window that has the focus once the popup is gone.
 bool TfrmChapterlist::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edtChoice_ ||
         (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const EntryKey kind = EntryKeyOf(key->key());
-    if (event->type() == QEvent::KeyRelease) {
-        if (kind == EntryKey::Other && !key->isAutoRepeat() && KeyPassed) {
+    const bool typing = kind == EntryKey::Digit || kind == EntryKey::Backspace;
+    if (event->type() == QEvent::KeyPress && typing) {
+        const QString typed = key->text();
+        edtChoice_->setText(
+            NumberEntry(edtChoice_->text(), kind, typed.isEmpty() ? QChar() : typed.front(), count_)
+                .Text);
+        return true;
+    }
+    if (event->type() != QEvent::KeyRelease || typing || key->isAutoRepeat()) return true;
+    if (kind == EntryKey::Other) {
+        if (KeyPassed) {
             static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
             const Qt::KeyboardModifiers modifiers =
                 key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -217,14 +227,9 @@ bool TfrmChapterlist::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    const QString typed = key->text();
-    const EntryStep step =
-        NumberEntry(edtChoice_->text(), kind, typed.isEmpty() ? QChar() : typed.front(), count_);
-    edtChoice_->setText(step.Text);
-    if (step.Close) {
-        HideList();
-        if (step.Choice > 0 && Chosen) Chosen(step.Choice);
-    }
+    const EntryStep step = NumberEntry(edtChoice_->text(), kind, QChar(), count_);
+    HideList();
+    if (step.Choice > 0 && Chosen) Chosen(step.Choice);
     return true;
 }
 

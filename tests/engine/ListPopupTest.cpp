@@ -231,6 +231,13 @@ class ListPopupTest : public QObject {
         QCOMPARE(passed, 1);
         QVERIFY(list.Visible());
         QCOMPARE(list.form.EntryText(), QString("3"));
+        // Escape and Enter are the entry's own, on their release too.
+        list.Type(Qt::Key_Escape);
+        QVERIFY(!list.Visible());
+        QVERIFY(list.Dispatch(kChapterList));
+        list.Type(Qt::Key_Enter);
+        QVERIFY(!list.Visible());
+        QCOMPARE(passed, 1);
     }
 
     void aChoiceOvertakenByAStopDoesNothing() {
