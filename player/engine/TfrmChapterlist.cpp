@@ -67,8 +67,8 @@ TfrmChapterlist::TfrmChapterlist(QWidget* parent)
         auto* item = new QLabel(this);
         item->setObjectName(QStringLiteral("item%1").arg(k));
         item->setStyleSheet(kWhite);
-        item->setCursor(Qt::PointingHandCursor);
-        // The form finds the item under the pointer itself, so the labels only draw.
+        // The form finds the item under the pointer itself (and shows the hand over it), so
+        // the labels only draw.
         item->setAttribute(Qt::WA_TransparentForMouseEvents);
         item->hide();
         items_[static_cast<size_t>(k - 1)] = item;

@@ -14,6 +14,7 @@
 #include "player/engine/ListPopup.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
+#include "player/engine/PlaylistPlayback.h"
 #include "player/engine/TfrmChapterlist.h"
 #include "tests/engine/EngineRig.h"
 
@@ -21,6 +22,8 @@ using namespace lumora;
 using namespace lumora::test;
 
 namespace {
+
+QString Fixture(const char* name) { return QStringLiteral(LUMORA_MEDIA_FIXTURES "/") + name; }
 
 constexpr int kChapterList = 7;
 constexpr int kSpecialsList = 8;
@@ -33,9 +36,10 @@ constexpr int kMenuClick = 33;
 constexpr int kDigit0 = 48;
 
 struct ListRig {
-    ListRig() {
+    // The demo disc's movie plays; without playDisc the player is idle.
+    explicit ListRig(bool playDisc = true) {
         rig->engine.List().SetView(&form);
-        PlayDemoDisc(*rig);
+        if (playDisc) PlayDemoDisc(*rig);
     }
     ~ListRig() { rig->engine.List().SetView(nullptr); }
 
@@ -157,11 +161,47 @@ class ListPopupTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(list.AtChapter(4), 10000);
     }
 
+    void inFileModeTheChapterListIsThePlaylist() {
+        ListRig list(false);
+        list.rig->settings->FileMode = kFileMode;
+        list.rig->engine.Playlist().ReplacePlaylist(
+            {Fixture("video25.avi"), Fixture("pictureonly.avi"), Fixture("tone.mp3")});
+        list.rig->engine.Start();
+        // From idle the chosen file starts.
+        QVERIFY(list.Dispatch(kChapterList));
+        QCOMPARE(list.State().value("ListKind").toString(), QString("Playlist"));
+        QCOMPARE(list.State().value("ListItems").toVariant().toStringList(),
+                 QStringList({"1 - video25.avi", "2 - pictureonly.avi", "3 - tone.mp3"}));
+        list.Click(2);
+        QTRY_COMPARE_WITH_TIMEOUT(list.rig->session.State, PlayerState::FilePlayback, 10000);
+        QCOMPARE(list.rig->session.CurrentItem, 2);
+        // While a file plays, another one takes its place.
+        QVERIFY(list.Dispatch(kChapterList));
+        list.Click(1);
+        QTRY_COMPARE_WITH_TIMEOUT(list.rig->session.CurrentItem, 1, 10000);
+        QCOMPARE(list.rig->session.State, PlayerState::FilePlayback);
+        QTRY_COMPARE_WITH_TIMEOUT(list.rig->bar.Shown.TitleLine1, QString("video25.avi"), 10000);
+    }
+
     void theChaptersButtonOpensTheList() {
         ListRig list;
         list.rig->engine.Commands().RunButton(kChapterList);
         QVERIFY(list.Visible());
         QCOMPARE(list.State().value("ListKind").toString(), QString("Chapters"));
+        // The item under the pointer is yellow and shows the hand; the pictures show neither.
+        QTest::mouseMove(&list.form, list.form.ItemLabel(5)->geometry().center());
+        QTRY_COMPARE(list.form.HighlightedItem(), 5);
+        QCOMPARE(list.form.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(&list.form, QPoint(200, 10));
+        QTRY_COMPARE(list.form.HighlightedItem(), 0);
+        QCOMPARE(list.form.cursor().shape(), Qt::ArrowCursor);
+        // The title bar drags the popup.
+        const QPoint before = list.form.pos();
+        QTest::mousePress(&list.form, Qt::LeftButton, {}, QPoint(200, 10));
+        QTest::mouseMove(&list.form, QPoint(250, 30));
+        QTest::mouseRelease(&list.form, Qt::LeftButton, {}, QPoint(250, 30));
+        QTRY_COMPARE(list.form.pos(), before + QPoint(50, 20));
+        QVERIFY(list.Visible());
     }
 
     void specialsLanguagesAndSubtitles() {
