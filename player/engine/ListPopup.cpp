@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <algorithm>
 
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/DisplayRefresh.h"
