@@ -9,21 +9,13 @@
 #include <QScreen>
 
 #include "player/dialogs/MessageText.h"
+#include "player/dialogs/PopupShape.h"
 
 namespace lumora {
 namespace {
 
 constexpr QSize kPopupSize(282, 142);
-constexpr int kCornerWidth = 44;
-constexpr int kCornerHeight = 60;
 constexpr int kTextMargin = 8;
-
-QPainterPath PopupShape(QSize size) {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1, 1, size.width() - 1, size.height() - 1), kCornerWidth / 2.0,
-                        kCornerHeight / 2.0);
-    return path;
-}
 
 }  // namespace
 
@@ -33,7 +25,7 @@ TfrmMessage::TfrmMessage(QWidget* parent)
     setObjectName(QStringLiteral("TfrmMessage"));
     setWindowTitle(QStringLiteral("Lumora Player"));
     setFixedSize(kPopupSize);
-    setMask(QRegion(PopupShape(kPopupSize).toFillPolygon().toPolygon()));
+    setMask(PopupRegion(kPopupSize));
     lblMessage_->setAlignment(Qt::AlignCenter);
     lblMessage_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lblMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -12,23 +12,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "player/dialogs/PopupShape.h"
 #include "player/engine/AudioPopupPlace.h"
 
 namespace lumora {
 namespace {
 
 constexpr QSize kPopupSize(300, 160);
-constexpr int kCornerWidth = 44;
-constexpr int kCornerHeight = 60;
 constexpr int kProgressRange = 230;
 
 // The rounded shape, a dark face with white text, and the place at the pointer.
 void ShapeAndPlace(QDialog& popup) {
     popup.setFixedSize(kPopupSize);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, kPopupSize.width(), kPopupSize.height()), kCornerWidth / 2.0,
-                        kCornerHeight / 2.0);
-    popup.setMask(QRegion(path.toFillPolygon().toPolygon()));
+    popup.setMask(PopupRegion(kPopupSize));
     const QPoint pointer = QCursor::pos();
     QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen) screen = QGuiApplication::primaryScreen();

@@ -73,7 +73,6 @@ bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuV
         info_.ResolutionText = QStringLiteral("%1 x %2").arg(width).arg(height);
         movie_.SetVideoArea(QRect(0, 0, width, height));
         PlaceMovieWindow();
-        if (pictureLoaded) pictureLoaded();
     } else if (videoRequired) {
         ReportLoadFailure("video", path,
                           QStringLiteral("Unable to find or display|required video stream|"
@@ -92,10 +91,6 @@ bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuV
         TimeMarkLabels(TimeMarkCount(screenWidth), MovieLengthFrames(disc_, session_.State, frames),
                        session_.FrameRate);
     emit VideoLoaded();
-    if (session_.Fullscreen && settings_.FileMode == kFileMode && placeOverlay) {
-        session_.OverlayState = 2;
-        placeOverlay();
-    }
     return true;
 }
 

@@ -38,10 +38,6 @@ class MediaAdapter : public QObject {
     std::function<QRect()> controlBarFrame;
     // In fullscreen a loaded picture is fitted to the screen instead.
     std::function<void()> fitToScreen;
-    // After a video with a picture is loaded (the black cover).
-    std::function<void()> pictureLoaded;
-    // A FILE-mode file loaded in fullscreen: the overlay is placed for it.
-    std::function<void()> placeOverlay;
     int screenWidth = 1280;
 
     bool LoadVideo(const QString& path, bool videoRequired, bool menuVideo);

@@ -86,6 +86,13 @@ void OverlayPlacement::StopCountdown() {
     context_.Movie.ShowCountdown(-1);
 }
 
+void OverlayPlacement::FileLoaded() {
+    PlayerSession& session = context_.Session;
+    if (!session.Fullscreen || context_.Settings.FileMode != kFileMode) return;
+    session.OverlayState = kOverlayReady;
+    PlaceOverlay();
+}
+
 void OverlayPlacement::tmrInitSubTimer() {
     StopCountdown();
     PlaceOverlay();

@@ -29,6 +29,8 @@ class OverlayPlacement : public QObject {
     // time.
     void LeaveFullscreen();
     bool OverlayShown() const { return overlayShown_; }
+    // A file was loaded: a FILE-mode file in fullscreen gets the overlay placed for it.
+    void FileLoaded();
     // The menu comes: the overlay hides until the next start places it again.
     void HideOverlay() { ShowOverlay(false); }
 

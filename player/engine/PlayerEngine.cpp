@@ -48,8 +48,6 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
                       zoom_.get(),       overlay_.get(),  black_.get(),    osd_.get(),
                       list_.get()};
     MediaAdapter& media = context_.Media;
-    media.pictureLoaded = [this] { black_->VideoLoaded(); };
-    media.placeOverlay = [this] { overlay_->PlaceOverlay(); };
     osd_->BackgroundClicked = [this] { overlay_->OverlayClicked(); };
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
     QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(),
@@ -58,15 +56,14 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
                      [this](bool mute) { display_->ShowMute(mute); });
     QObject::connect(&media, &MediaAdapter::VolumeLevelShown, modes_.get(),
                      [this](int) { display_->RefreshVolume(); });
-    QObject::connect(&media, &MediaAdapter::VideoLoaded, modes_.get(),
-                     [this] { osd_->VideoLoaded(); });
+    QObject::connect(&media, &MediaAdapter::VideoLoaded, modes_.get(), [this] {
+        osd_->VideoLoaded();
+        if (!context_.Session.AudioOnly) black_->VideoLoaded();
+        overlay_->FileLoaded();
+    });
 }
 
-PlayerEngine::~PlayerEngine() {
-    context_.Media.pictureLoaded = nullptr;
-    context_.Media.placeOverlay = nullptr;
-    context_.Parts = {};
-}
+PlayerEngine::~PlayerEngine() { context_.Parts = {}; }
 
 void PlayerEngine::Start() {
     display_->RefreshVolume();

@@ -10,22 +10,14 @@
 #include <QScreen>
 
 #include "player/controlbar/KeyMap.h"
+#include "player/dialogs/PopupShape.h"
 
 namespace lumora {
 namespace {
 
-constexpr int kCornerWidth = 44;
-constexpr int kCornerHeight = 60;
 constexpr int kPointerLeft = 50;
 const QString kWhite = QStringLiteral("color: white; background: transparent;");
 const QString kYellow = QStringLiteral("color: yellow; background: transparent;");
-
-QPainterPath PopupShape(QSize size) {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1, 1, size.width() - 1, size.height() - 1), kCornerWidth / 2.0,
-                        kCornerHeight / 2.0);
-    return path;
-}
 
 void FillBand(QPainter& painter, const QRect& band, QColor top, QColor bottom) {
     QLinearGradient fill(band.topLeft(), band.bottomLeft());
@@ -83,7 +75,7 @@ QLabel* TfrmChapterlist::ItemLabel(int k) const {
 void TfrmChapterlist::LayOut() {
     metrics_ = MetricsFor(count_);
     setFixedSize(kListWidth, metrics_.Height);
-    setMask(QRegion(PopupShape(size()).toFillPolygon().toPolygon()));
+    setMask(PopupRegion(size()));
     lblTitle_->setGeometry(0, 0, kListWidth, kListTopHeight - 6);
     const int foot = kListTopHeight + metrics_.MiddleHeight;
     label1_->setGeometry(kListItemLeft, foot + 6, 270, 24);

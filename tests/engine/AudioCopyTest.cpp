@@ -4,19 +4,20 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QDirIterator>
 #include <QSet>
 #include <csignal>
 
 #include "player/engine/AudioCopier.h"
 #include "player/engine/AudioCopyPaths.h"
 #include "player/engine/AudioPopupPlace.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/TempDisc.h"
 
 namespace lumora {
 namespace {
 
 using test::TempDisc;
+using test::Tree;
 
 const QStringList kHostileIds = {
     "..",
@@ -40,16 +41,6 @@ const QStringList kHostileIds = {
     QString(300, u'x') + "y",
     QString(1, QChar(0)),
 };
-
-// Every name under root, relative to it.
-QStringList Tree(const QString& root) {
-    QStringList names;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) names.append(QDir(root).relativeFilePath(it.next()));
-    names.sort();
-    return names;
-}
 
 TEST(AudioCopyPaths, SafeFolderNamesAreSingleStableAndDistinct) {
     QSet<QString> names;

@@ -2,7 +2,6 @@
 // changes during the movie at the same frame and back to the primary, the language commands,
 // discs whose languages are whole video files, and the hard-disk copies with their popups
 // (always, cancelled, declined for good, failed), their deletion and hostile disc IDs.
-#include <QDirIterator>
 #include <QtTest>
 
 #include "platform/media/MediaControl.h"
@@ -14,6 +13,7 @@
 #include "player/engine/Transport.h"
 #include "tests/engine/AudioSyncProbe.h"
 #include "tests/engine/EngineRig.h"
+#include "tests/support/FileTree.h"
 
 using namespace lumora;
 using namespace lumora::test;
@@ -75,16 +75,6 @@ bool BothPlay(EngineRig& rig) {
 constexpr double kInStep = 0.100;
 double AudioOffset(EngineRig& rig) {
     return Median(AudioOffsets(rig.movie.MPlayer(), rig.movie.APlayer(), 1500));
-}
-
-// Every name under root, relative to it.
-QStringList Tree(const QString& root) {
-    QStringList names;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) names.append(QDir(root).relativeFilePath(it.next()));
-    names.sort();
-    return names;
 }
 
 // Answers the popups as a test tells it and notes what it was asked.

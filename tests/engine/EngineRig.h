@@ -10,6 +10,8 @@
 
 #include "platform/drives/Drives.h"
 #include "player/controlbar/ControlBarView.h"
+#include "player/controlbar/PlayerCommands.h"
+#include "player/engine/CommandDispatch.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/PlayerContext.h"
 #include "player/engine/PlayerEngine.h"
@@ -99,6 +101,11 @@ struct EngineRig {
                           drives, state,   [this] { ++saves; }, {},    {},    {},    {}};
     PlayerEngine engine{context};
 };
+
+// Runs player command as a key or the remote would; false when its guard refuses it.
+inline bool Dispatch(EngineRig& rig, Command command) {
+    return rig.engine.Commands().DispatchCommand(static_cast<int>(command));
+}
 
 // Starts the heartbeat and plays the demo disc's movie from its description, skipping its menu.
 inline void PlayDemoDisc(EngineRig& rig) {

@@ -28,10 +28,6 @@ namespace {
 constexpr int kFrames = 1150;  // the demo movie, both CDs
 constexpr int kWait = 10000;
 
-bool Dispatch(EngineRig& rig, Command command) {
-    return rig.engine.Commands().DispatchCommand(static_cast<int>(command));
-}
-
 // The demo movie playing fullscreen with its overlay placed and the display's layer shown;
 // nothing when it does not play.
 std::unique_ptr<EngineRig> FullscreenMovie() {

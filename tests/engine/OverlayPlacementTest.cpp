@@ -24,12 +24,6 @@ using namespace lumora::test;
 
 namespace {
 
-constexpr int kMenu = 6;
-constexpr int kSelectSubtitle = 12;
-constexpr int kNextChapter = 18;
-constexpr int kZoom = 21;
-constexpr int kNextSubtitle = 35;
-
 QJsonObject State(const EngineRig& rig) { return rig.state.Build(); }
 
 bool SubtitleShown(const EngineRig& rig) {
@@ -38,8 +32,7 @@ bool SubtitleShown(const EngineRig& rig) {
 
 // Zooms until the window is fullscreen.
 void GoFullscreen(EngineRig& rig) {
-    for (int i = 0; i < 2 && !rig.session.Fullscreen; ++i)
-        QVERIFY(rig.engine.Commands().DispatchCommand(kZoom));
+    for (int i = 0; i < 2 && !rig.session.Fullscreen; ++i) QVERIFY(Dispatch(rig, Command::Zoom));
     QVERIFY(rig.session.Fullscreen);
 }
 
@@ -53,7 +46,7 @@ class OverlayPlacementTest : public QObject {
         auto rig = std::make_unique<EngineRig>();
         rig->settings->TransparentInUse = true;
         PlayDemoDisc(*rig);
-        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QVERIFY(Dispatch(*rig, Command::NextSubtitle));
         rig->engine.Movie().SeekMovieFrame(30);
         // In a window the subtitles need no placement.
         QTRY_VERIFY_WITH_TIMEOUT(SubtitleShown(*rig), 5000);
@@ -70,7 +63,7 @@ class OverlayPlacementTest : public QObject {
         QVERIFY(StaysOnTop(rig->movie));
         QVERIFY(!SubtitleShown(*rig));
         // Nothing that opens a list runs during the countdown, and a click leaves the bar hidden.
-        QVERIFY(!rig->engine.Commands().DispatchCommand(kSelectSubtitle));
+        QVERIFY(!Dispatch(*rig, Command::SelectSubtitle));
         rig->engine.Overlay().WindowClicked(false);
         QVERIFY(!rig->bar.Visible);
         // Every second the number goes down and the bar is hidden again.
@@ -99,7 +92,7 @@ class OverlayPlacementTest : public QObject {
         QVERIFY(rig->bar.Visible);
 
         // Back in a window the bar is back and no window stays on top.
-        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
         QVERIFY(rig->bar.Visible);
         QVERIFY(!rig->bar.Topmost);
         QVERIFY(!StaysOnTop(rig->movie));
@@ -118,7 +111,7 @@ class OverlayPlacementTest : public QObject {
         PlayDemoDisc(*rig);
         GoFullscreen(*rig);
         QCOMPARE(rig->session.OverlayState, kOverlayCountingDown);
-        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
         QCOMPARE(rig->session.OverlayState, kOverlayNotPlaced);
         QVERIFY(!rig->engine.Overlay().InProgress());
         QVERIFY(!rig->movie.CountdownText().isVisible());
@@ -142,11 +135,11 @@ class OverlayPlacementTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.OverlayState, kOverlayShown, 2000);
 
         // The menu hides the overlay; the return to the movie shows it again at once.
-        QVERIFY(rig->engine.Commands().DispatchCommand(kMenu));
+        QVERIFY(Dispatch(*rig, Command::MenuOrPlaylist));
         QCOMPARE(rig->session.State, PlayerState::Menu);
         QVERIFY(!State(*rig).value("OverlayShown").toBool());
         QVERIFY(!rig->movie.SubtitleLayer().LayerShown());
-        QVERIFY(rig->engine.Commands().DispatchCommand(kMenu));
+        QVERIFY(Dispatch(*rig, Command::MenuOrPlaylist));
         QCOMPARE(rig->session.State, PlayerState::MainMovie);
         QCOMPARE(rig->session.OverlayState, kOverlayShown);
         QVERIFY(State(*rig).value("OverlayShown").toBool());
@@ -179,7 +172,7 @@ class OverlayPlacementTest : public QObject {
         QCOMPARE(rig->session.OverlayState, kOverlayCountingDown);
 
         // The next file in fullscreen brings the overlay at once, and the countdown is over.
-        QVERIFY(rig->engine.Commands().DispatchCommand(kNextChapter));
+        QVERIFY(Dispatch(*rig, Command::NextChapter));
         QCOMPARE(rig->session.CurrentItem, 2);
         QCOMPARE(rig->session.OverlayState, kOverlayShown);
         QVERIFY(!rig->engine.Overlay().InProgress());

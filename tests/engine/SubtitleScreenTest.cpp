@@ -21,10 +21,6 @@ using namespace lumora::test;
 
 namespace {
 
-constexpr int kSelectSubtitle = 12;
-constexpr int kNextSubtitle = 35;
-constexpr int kZoom = 21;
-
 QJsonArray ShownLines(const EngineRig& rig) {
     return rig.state.Build().value("SubtitleLines").toArray();
 }
@@ -62,9 +58,9 @@ class SubtitleScreenTest : public QObject {
         QCOMPARE(rig->disc->SubtitleCount, 2);
         QCOMPARE(rig->disc->CurrentSubtitle, 0);
         // With two subtitles the subtitle command leaves the choice to the list.
-        QVERIFY(rig->engine.Commands().DispatchCommand(kSelectSubtitle));
+        QVERIFY(Dispatch(*rig, Command::SelectSubtitle));
         QCOMPARE(rig->disc->CurrentSubtitle, 0);
-        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QVERIFY(Dispatch(*rig, Command::NextSubtitle));
         QCOMPARE(rig->disc->CurrentSubtitle, 1);
         QCOMPARE(rig->bar.Shown.SubtitleLabel, QString("ENG"));
 
@@ -101,7 +97,7 @@ class SubtitleScreenTest : public QObject {
         auto rig = std::make_unique<EngineRig>();
         rig->settings->TransparentInUse = true;
         PlayDemoDisc(*rig);
-        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QVERIFY(Dispatch(*rig, Command::NextSubtitle));
         QVERIFY(ShowsAfterSeek(*rig, 30, "Welcome to the Lumora demo disc!"));
         SubtitleOverlay& layer = rig->movie.Subtitles();
         QVERIFY(layer.Label(6).isVisible());
@@ -109,13 +105,13 @@ class SubtitleScreenTest : public QObject {
         QCOMPARE(layer.Label(6).pos(), layer.Label(1).pos() + QPoint(2, 2));
 
         // 1 -> 2 shows the German cue of the same place at once after the next heartbeat.
-        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QVERIFY(Dispatch(*rig, Command::NextSubtitle));
         QCOMPARE(rig->disc->CurrentSubtitle, 2);
         QCOMPARE(rig->bar.Shown.SubtitleLabel, QString("GER"));
         QTRY_COMPARE_WITH_TIMEOUT(LineText(*rig, 0),
                                   QString("Willkommen auf der Lumora-Demo-Disc!"), 5000);
         // 2 -> none empties the labels.
-        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QVERIFY(Dispatch(*rig, Command::NextSubtitle));
         QCOMPARE(rig->disc->CurrentSubtitle, 0);
         QVERIFY(rig->bar.Shown.SubtitleLabel.isEmpty());
         QVERIFY(layer.Label(1).text().isEmpty() && !layer.Label(6).isVisible());
@@ -137,14 +133,14 @@ class SubtitleScreenTest : public QObject {
         const QSize picture(rig->movie.MPlayer().ImageSourceWidth(),
                             rig->movie.MPlayer().ImageSourceHeight());
         QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), picture));
-        QVERIFY(rig->engine.Commands().DispatchCommand(kNextSubtitle));
+        QVERIFY(Dispatch(*rig, Command::NextSubtitle));
 
         // Native, double, fullscreen (the 1280 × 1024 screen holds twice the picture).
         QVERIFY(2 * picture.width() <= 1280);
-        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
         QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), 2 * picture));
         QVERIFY(!rig->session.Fullscreen);
-        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
         QVERIFY(rig->session.Fullscreen);
         const QRect video = rig->movie.VideoAreaRect();
         QCOMPARE(video.width(), 1280);
@@ -160,14 +156,14 @@ class SubtitleScreenTest : public QObject {
         QVERIFY(rig->movie.Subtitles().Label(2).geometry().bottom() < 1024);
 
         // Fullscreen goes back to native size.
-        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
         QVERIFY(!rig->session.Fullscreen);
         QCOMPARE(rig->movie.VideoAreaRect(), QRect(QPoint(0, 0), picture));
         QVERIFY(rig->bar.Visible);
 
         // A stop in fullscreen leaves it.
-        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
-        QVERIFY(rig->engine.Commands().DispatchCommand(kZoom));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
         QVERIFY(rig->session.Fullscreen);
         rig->engine.Modes().StopPlayback();
         QVERIFY(!rig->session.Fullscreen);
