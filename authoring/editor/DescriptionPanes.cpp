@@ -2,6 +2,7 @@
 
 #include "common/DescriptionNames.h"
 #include "player/disc/DescriptionLine.h"
+#include "player/disc/DescriptionText.h"
 
 namespace lumora {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 using enum DescriptionSection;
 
 constexpr std::array<EditorPane, kPaneCount> kPanes = {{
+    {std::nullopt, "redTop", "TOP", "TOP (before every section)"},
     {Main, "redMain", "STANDARD", "MAIN"},
     {Movie, "redMovie", "STANDARD", "MOVIE"},
     {Menu, "redMenu", "STANDARD", "MENU"},
@@ -18,6 +20,11 @@ constexpr std::array<EditorPane, kPaneCount> kPanes = {{
     {Chapters, "redChapters", "CHAPTERS", "CHAPTERS"},
     {Page, "redPages", "PAGES+SELECTIONS", "PAGES+SELECTIONS"},
 }};
+
+bool IsIdLine(const QString& line) {
+    return CleanDescriptionLine(line).compare(QLatin1String(names::kIdLine), Qt::CaseInsensitive) ==
+           0;
+}
 
 }  // namespace
 
@@ -29,14 +36,16 @@ int PaneIndexOf(DescriptionSection section) {
 
 std::span<const EditorPane> EditorPanes() { return kPanes; }
 
-PaneTexts SplitIntoPanes(const QStringList& lines) {
-    enum class Route { None, Named, Page, Selection };
+SplitDescription SplitIntoPanes(const QStringList& lines) {
+    enum class Route { Top, Named, Page, Selection };
     std::array<QStringList, kPaneCount> panes;
-    Route route = Route::None;
+    SplitDescription split;
+    Route route = Route::Top;
+    bool idSeen = false;
     int pane = 0;
     const QString four(4, u' ');
-    for (const QString& raw : lines) {
-        const QString line = TrimDescriptionLine(raw);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = TrimDescriptionLine(lines[i]);
         const DescriptionLine read = ReadDescriptionLine(line);
         switch (read.kind) {
             case DescriptionLine::Kind::Section:
@@ -55,7 +64,15 @@ PaneTexts SplitIntoPanes(const QStringList& lines) {
                 break;
         }
         switch (route) {
-            case Route::None:
+            case Route::Top:
+                if (line.isEmpty()) break;
+                if (!idSeen && IsIdLine(line)) {
+                    idSeen = true;
+                    break;
+                }
+                panes[kTopPane].append(line);
+                split.Top.append(TopLine{static_cast<int>(i + 1), line,
+                                         !idSeen || read.kind != DescriptionLine::Kind::Empty});
                 break;
             case Route::Named:
                 panes[static_cast<size_t>(pane)].append(line);
@@ -68,10 +85,23 @@ PaneTexts SplitIntoPanes(const QStringList& lines) {
                 break;
         }
     }
-    PaneTexts texts;
     for (int i = 0; i < kPaneCount; ++i)
-        texts[static_cast<size_t>(i)] = panes[static_cast<size_t>(i)].join(u'\n');
-    return texts;
+        split.Panes[static_cast<size_t>(i)] = panes[static_cast<size_t>(i)].join(u'\n');
+    return split;
+}
+
+QString TellingTopLines(const QList<TopLine>& top, int limit) {
+    QStringList told;
+    int more = 0;
+    for (const TopLine& line : top) {
+        if (!line.Telling) continue;
+        if (told.size() < limit)
+            told.append(QStringLiteral("line %1: %2").arg(line.Number).arg(line.Text));
+        else
+            ++more;
+    }
+    if (more > 0) told.append(QStringLiteral("and %1 more").arg(more));
+    return told.join(u'\n');
 }
 
 bool PicturesBeforeMenuFolder(const QStringList& lines) {
@@ -109,9 +139,9 @@ QString JoinPanes(const PaneTexts& panes) {
     for (int i = 0; i < kPaneCount; ++i) {
         const QString& pane = panes[static_cast<size_t>(i)];
         if (pane.isEmpty()) continue;
-        if (i != kPagesPane)
-            text +=
-                QLatin1String(NameOfSection(kPanes[static_cast<size_t>(i)].Section).Header) + end;
+        const std::optional<DescriptionSection> section = kPanes[static_cast<size_t>(i)].Section;
+        if (section && *section != Page)
+            text += QLatin1String(NameOfSection(*section).Header) + end;
         for (const QString& line : pane.split(u'\n')) text += line + end;
     }
     return text;

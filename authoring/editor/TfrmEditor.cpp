@@ -15,12 +15,16 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "authoring/editor/DescriptionFile.h"
 #include "authoring/editor/DescriptionParse.h"
+#include "authoring/editor/DescriptionVerdict.h"
 #include "authoring/editor/EditorInserts.h"
 #include "authoring/previews/TfrmPicture.h"
 #include "authoring/previews/TfrmVideo.h"
@@ -56,14 +60,16 @@ TfrmEditor::TfrmEditor(TfrmVideo& video, TfrmPicture& picture, QWidget* parent)
       tabs_(new QTabWidget),
       lstPages_(new QListWidget),
       cmbPictures_(new QComboBox),
-      cmbMovies_(new QComboBox) {
-    resize(405, 509);
-    std::array<QSplitter*, 4> tabSplitters{};
-    const char* tabNames[] = {"STANDARD", "EXTENDED", "CHAPTERS", "PAGES+SELECTIONS"};
+      cmbMovies_(new QComboBox),
+      lblStatus_(new QLabel) {
+    std::array<QSplitter*, 5> tabSplitters{};
+    const char* tabNames[] = {"STANDARD", "EXTENDED", "CHAPTERS", "PAGES+SELECTIONS", "TOP"};
+    tabs_->setElideMode(Qt::ElideNone);
     for (size_t t = 0; t < tabSplitters.size(); ++t) {
         tabSplitters[t] = new QSplitter(Qt::Vertical);
         tabs_->addTab(tabSplitters[t], QLatin1String(tabNames[t]));
     }
+    topTab_ = static_cast<int>(tabSplitters.size()) - 1;
     for (int i = 0; i < kPaneCount; ++i) {
         const QString tab = QLatin1String(EditorPanes()[static_cast<size_t>(i)].Tab);
         for (size_t t = 0; t < tabSplitters.size(); ++t)
@@ -83,12 +89,21 @@ TfrmEditor::TfrmEditor(TfrmVideo& video, TfrmPicture& picture, QWidget* parent)
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(30);
     }
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus_->setContentsMargins(4, 2, 4, 2);
+    lblStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
     layout->addWidget(tabs_, 1);
     layout->addWidget(pictureBar);
     layout->addWidget(movieBar);
+    layout->addWidget(lblStatus_);
+    // Every tab's name whole, TOP's too: the window is as wide as its tabs need.
+    size_ = QSize(std::max(405, tabs_->tabBar()->sizeHint().width() + 8), 509);
+    resize(size_);
+    tabs_->setTabVisible(topTab_, false);
+    SetFile(QString());
 
     connect(cmbMovies_, &QComboBox::activated, this,
             [this](int i) { video_.OpenVideo(FindExistingPath(cmbMovies_->itemText(i))); });
@@ -117,7 +132,10 @@ QWidget* TfrmEditor::MakePaneBlock(int index) {
     layout->addWidget(title);
     layout->addWidget(edit);
     BuildMenu(index);
-    connect(edit, &QPlainTextEdit::textChanged, this, [this] { modified_ = true; });
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, index] {
+        SetModified(true);
+        if (index == kTopPane && !pane(kTopPane)->document()->isEmpty()) ShowTopTab();
+    });
     connect(edit, &QPlainTextEdit::customContextMenuRequested, this, [this, index](QPoint at) {
         menus_[static_cast<size_t>(index)]->popup(pane(index)->viewport()->mapToGlobal(at));
     });
@@ -128,7 +146,8 @@ QWidget* TfrmEditor::MakePaneBlock(int index) {
 }
 
 void TfrmEditor::BuildMenu(int index) {
-    const DescriptionSection section = EditorPanes()[static_cast<size_t>(index)].Section;
+    const std::optional<DescriptionSection> section =
+        EditorPanes()[static_cast<size_t>(index)].Section;
     QPlainTextEdit* target = pane(index);
     auto* menu = new QMenu(this);
     menus_[static_cast<size_t>(index)] = menu;
@@ -202,7 +221,7 @@ void TfrmEditor::Run(const EditorMenuItem& item, int index) {
         case EditorAction::AcquireChapterFrame: {
             const std::optional<long long> frame =
                 ChapterFrame(video_.CurrentFrame(), addCd1_ && addCd1_->isChecked(),
-                             pane(PaneIndexOf(DescriptionSection::Movie))->toPlainText());
+                             ShownText(PaneIndexOf(DescriptionSection::Movie)));
             if (!frame)
                 return ShowError(this, QStringLiteral("CD1Frames is not a valid integer value."));
             return insert(QString::number(*frame));
@@ -247,7 +266,9 @@ QString TfrmEditor::FolderOf(EditorFolder folder) const {
 }
 
 void TfrmEditor::InsertFile(int index) {
-    const FileInsert* command = FileInsertOf(EditorPanes()[static_cast<size_t>(index)].Section);
+    const std::optional<DescriptionSection> section =
+        EditorPanes()[static_cast<size_t>(index)].Section;
+    const FileInsert* command = section ? FileInsertOf(*section) : nullptr;
     if (!command) return;
     if (descriptionFolder_.isEmpty()) {
         QMessageBox::information(
@@ -268,12 +289,10 @@ void TfrmEditor::InsertFile(int index) {
     InsertAtCaret(target, name);
     if (command->RewritesDirectory) {
         const QString folder =
-            RelativeFolder(descriptionFolder_, file, DirectorySeparatorOf(target->toPlainText()));
+            RelativeFolder(descriptionFolder_, file, DirectorySeparatorOf(ShownText(index)));
         const RewrittenPane rewritten = RewriteDirectoryLines(
-            target->toPlainText(), folder, caretBefore + static_cast<int>(name.size()));
-        QTextCursor all(target->document());
-        all.select(QTextCursor::Document);
-        all.insertText(rewritten.text);
+            ShownText(index), folder, caretBefore + static_cast<int>(name.size()));
+        SetShownText(index, rewritten.text);
         QTextCursor caret = target->textCursor();
         caret.setPosition(rewritten.caret);
         target->setTextCursor(caret);
@@ -303,54 +322,104 @@ void TfrmEditor::ShowPage(const QString& entry) {
     caret.movePosition(QTextCursor::End);
     pages->setTextCursor(caret);
     ShowPane(kPagesPane);
-    const qsizetype at = PageHeaderPosition(pages->toPlainText(), PageOfListEntry(entry));
+    const qsizetype at = PageHeaderPosition(ShownText(kPagesPane), PageOfListEntry(entry));
     if (at < 0) return;
     caret.setPosition(static_cast<int>(at));
     pages->setTextCursor(caret);
     pages->ensureCursorVisible();
 }
 
+QString TfrmEditor::ShownText(int index) const {
+    // The blocks' own text: toPlainText() would turn no-break spaces into spaces.
+    QStringList lines;
+    for (QTextBlock block = pane(index)->document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines.join(u'\n');
+}
+
+void TfrmEditor::SetShownText(int index, const QString& text) {
+    QTextCursor all(pane(index)->document());
+    all.select(QTextCursor::Document);
+    all.insertText(text);
+}
+
 PaneTexts TfrmEditor::paneTexts() const {
     PaneTexts texts;
-    for (int i = 0; i < kPaneCount; ++i) texts[static_cast<size_t>(i)] = pane(i)->toPlainText();
+    for (int i = 0; i < kPaneCount; ++i)
+        texts[static_cast<size_t>(i)] = FromPaneText(ShownText(i), standIns_);
     return texts;
 }
 
-void TfrmEditor::SetTitle(const QString& path) {
-    setWindowTitle(path);
-    descriptionFolder_ = FolderWithSlash(path);
+void TfrmEditor::SetFile(const QString& path) {
+    filePath_ = path;
+    descriptionFolder_ = path.isEmpty() ? QString() : FolderWithSlash(path);
+    setWindowTitle((path.isEmpty() ? QStringLiteral("Untitled") : path) + QStringLiteral("[*]"));
+}
+
+void TfrmEditor::SetModified(bool modified) {
+    modified_ = modified;
+    setWindowModified(modified);
+}
+
+void TfrmEditor::ShowTopTab() { tabs_->setTabVisible(topTab_, true); }
+
+void TfrmEditor::ShowStatus(const QString& text, bool failed) {
+    lblStatus_->setStyleSheet(failed ? QStringLiteral("color: #b00000; font-weight: bold;")
+                                     : QString());
+    lblStatus_->setText(text);
 }
 
 bool TfrmEditor::LoadDescription(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo::exists(file)) {
-        setWindowTitle(file);
+        setWindowTitle(file + QStringLiteral("[*]"));
+        filePath_ = file;
         return true;
     }
     QString error;
-    bool picturesMove = false;
-    const std::optional<PaneTexts> texts = ReadDescriptionPanes(file, error, &picturesMove);
-    if (!texts) {
+    const std::optional<LoadedDescription> loaded = ReadDescriptionFile(file, error);
+    if (!loaded) {
         ShowError(this, file + QStringLiteral(":\n") + error);
         return false;
     }
-    if (picturesMove) QMessageBox::warning(this, kCaption, QLatin1String(kPicturesMoveWarning));
-    for (int i = 0; i < kPaneCount; ++i) pane(i)->setPlainText((*texts)[static_cast<size_t>(i)]);
-    SetTitle(file);
+    standIns_ = ChooseStandIns(loaded->Text);
+    for (int i = 0; i < kPaneCount; ++i)
+        pane(i)->setPlainText(ToPaneText(loaded->Split.Panes[static_cast<size_t>(i)], standIns_));
+    SetFile(file);
     ParseDescription();
-    modified_ = false;
+    SetModified(false);
+    ShowStatus(QStringLiteral("Opened: ") + VerdictText(loaded->AsItStands) + u'.', false);
+    openingNotes_ = OpeningNotes(*loaded);
+    if (!TellingTopLines(loaded->Split.Top, 1).isEmpty()) ShowPane(kTopPane);
     return true;
+}
+
+void TfrmEditor::ShowOpeningNotes() {
+    if (openingNotes_.isEmpty()) return;
+    const QString notes = openingNotes_.join(QStringLiteral("\n\n"));
+    openingNotes_.clear();
+    QMessageBox::warning(this, kCaption, notes);
 }
 
 bool TfrmEditor::SaveDescription(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
+    const PaneTexts texts = paneTexts();
     QString error;
-    if (!WriteDescriptionPanes(file, paneTexts(), error)) {
-        ShowError(this, file + QStringLiteral(":\n") + error);
+    if (!WriteDescriptionPanes(file, texts, error)) {
+        ShowStatus(QStringLiteral("Not saved: ") + error, true);
+        ShowError(this, QStringLiteral("%1 could not be saved:\n%2\n\nThe file on the disk is as "
+                                       "it was, and your changes are still here.")
+                            .arg(file, error));
         return false;
     }
-    modified_ = false;
-    SetTitle(file);
+    SetModified(false);
+    SetFile(file);
+    const PlayerVerdict verdict =
+        JudgeDescription(EncodeDescription(JoinPanes(texts)), descriptionFolder_);
+    ShowStatus(
+        QStringLiteral("Saved at %1: %2.")
+            .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), VerdictText(verdict)),
+        false);
     return true;
 }
 
@@ -374,12 +443,12 @@ void TfrmEditor::InsertAllDefaults() {
           DescriptionSection::Specials, DescriptionSection::Subtitles,
           DescriptionSection::Languages})
         InsertAtCaret(pane(PaneIndexOf(section)), DefaultEntries(section));
-    modified_ = false;
+    SetModified(false);
 }
 
 bool TfrmEditor::Save() {
-    if (windowTitle().isEmpty()) return SaveAs();
-    return SaveDescription(windowTitle());
+    if (filePath_.isEmpty()) return SaveAs();
+    return SaveDescription(filePath_);
 }
 
 bool TfrmEditor::SaveAs() {
@@ -387,9 +456,9 @@ bool TfrmEditor::SaveAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QLatin1String(kSaveFilter));
     dialog.setDefaultSuffix(QLatin1String(kDefaultSuffix));
-    if (!windowTitle().isEmpty()) {
-        dialog.setDirectory(QFileInfo(windowTitle()).absolutePath());
-        dialog.selectFile(QFileInfo(windowTitle()).fileName());
+    if (!filePath_.isEmpty()) {
+        dialog.setDirectory(QFileInfo(filePath_).absolutePath());
+        dialog.selectFile(QFileInfo(filePath_).fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     return SaveDescription(dialog.selectedFiles().constFirst());
@@ -400,7 +469,7 @@ bool TfrmEditor::SaveAs() {
 void TfrmEditor::closeEvent(QCloseEvent* event) {
     if (!modified_) return event->accept();
     const QMessageBox::StandardButton answer = QMessageBox::warning(
-        this, windowTitle(), QStringLiteral("File has changed. Save before quitting?"),
+        this, filePath_, QStringLiteral("File has changed. Save before quitting?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No || (answer == QMessageBox::Yes && Save()))
         event->accept();

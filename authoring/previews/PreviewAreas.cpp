@@ -16,7 +16,19 @@ QString AreaText(int left, int top, int right, int bottom) {
 
 QString AreaTextOf(const VideoArea& area) { return AreaText(area.X1, area.Y1, area.X2, area.Y2); }
 
+void VideoAreaDrawing::setVideoSize(int width, int height) {
+    videoWidth_ = width;
+    videoHeight_ = height;
+}
+
+void VideoAreaDrawing::Clamp(int& x, int& y) const {
+    if (videoWidth_ <= 0 || videoHeight_ <= 0) return;
+    x = std::clamp(x, 0, videoWidth_ - 1);
+    y = std::clamp(y, 0, videoHeight_ - 1);
+}
+
 void VideoAreaDrawing::Press(int x, int y) {
+    Clamp(x, y);
     area_ = VideoArea{x, y, x, y};
     anchorX_ = x;
     anchorY_ = y;
@@ -26,6 +38,7 @@ void VideoAreaDrawing::Press(int x, int y) {
 
 void VideoAreaDrawing::Move(int x, int y) {
     if (!drawing_) return;
+    Clamp(x, y);
     area_ = VideoArea{std::min(anchorX_, x), std::min(anchorY_, y), std::max(anchorX_, x),
                       std::max(anchorY_, y)};
 }

@@ -17,9 +17,12 @@ struct VideoArea {
 QString AreaTextOf(const VideoArea& area);
 
 // A press sets the anchor, moves span the area between the anchor and the pointer, a release ends
-// the drawing; the area stays until the next press.
+// the drawing; the area stays until the next press. Points beyond the video's edges count as on
+// the edge, so the area always lies on the picture.
 class VideoAreaDrawing {
   public:
+    // 0 x 0 while no video is open: points are then taken as they come.
+    void setVideoSize(int width, int height);
     void Press(int x, int y);
     void Move(int x, int y);
     void Release() { drawing_ = false; }
@@ -29,7 +32,10 @@ class VideoAreaDrawing {
     std::optional<QString> AreaText() const;
 
   private:
+    void Clamp(int& x, int& y) const;
+
     VideoArea area_;
+    int videoWidth_ = 0, videoHeight_ = 0;
     int anchorX_ = 0, anchorY_ = 0;
     bool drawing_ = false;
     bool drawn_ = false;

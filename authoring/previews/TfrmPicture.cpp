@@ -1,6 +1,7 @@
 #include "authoring/previews/TfrmPicture.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -37,7 +38,13 @@ bool TfrmPicture::LoadPicture(const QString& path) {
         return false;
     }
     imgPicture_->setPicture(picture.Image);
-    if (parentWidget()) parentWidget()->adjustSize();
+    // The window takes the picture's size now, and is painted whole at that size: a window that
+    // grows later, through its layout, would show only the part it had before.
+    layout()->activate();
+    if (QWidget* window = parentWidget()) {
+        window->adjustSize();
+        window->update();
+    }
     return true;
 }
 

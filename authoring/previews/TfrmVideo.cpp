@@ -67,6 +67,7 @@ void TfrmVideo::MeasureFrameRate() {
 // The video's own size, so that a pixel of the preview is a pixel of the video.
 void TfrmVideo::FitToVideo() {
     const QSize native(wmpVideo_->ImageSourceWidth(), wmpVideo_->ImageSourceHeight());
+    drawing_.setVideoSize(native.width(), native.height());
     wmpVideo_->videoWidget()->setFixedSize(native.isEmpty() ? kNoVideoSize : native);
     if (parentWidget()) parentWidget()->adjustSize();
 }

@@ -18,13 +18,12 @@ int Format(const QStringList& args) {
         err << "usage: discwright --format IN [OUT]\n";
         return kUsage;
     }
-    QString error;
-    bool picturesMove = false;
-    if (!lumora::FormatDescriptionFile(args[2], args.value(3), error, &picturesMove)) {
-        err << args[2] << ": " << error << "\n";
+    const lumora::FormatOutcome outcome = lumora::FormatDescriptionFile(args[2], args.value(3));
+    if (!outcome.Written) {
+        err << args[2] << ": " << outcome.Error << "\n";
         return 1;
     }
-    if (picturesMove) err << args[2] << ": " << lumora::kPicturesMoveWarning << "\n";
+    for (const QString& note : outcome.Notes) err << args[2] << ": " << note << "\n";
     return 0;
 }
 

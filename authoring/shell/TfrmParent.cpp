@@ -236,6 +236,7 @@ TfrmEditor* TfrmParent::OpenDescription(const QString& path) {
         return nullptr;
     }
     AddChild(editor, TfrmEditor::WindowKind);
+    editor->ShowOpeningNotes();
     return editor;
 }
 

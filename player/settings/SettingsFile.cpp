@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "platform/system/AtomicFile.h"
 #include "platform/system/TextFile.h"
-#include "player/settings/AtomicFile.h"
 #include "player/settings/SettingsLocation.h"
 #include "player/settings/SettingsReader.h"
 #include "player/settings/SettingsWriter.h"
@@ -91,7 +91,8 @@ SettingsSaveResult SaveSettings(const LumoraSettings& settings,
     QDir().mkpath(QFileInfo(result.Path).absolutePath());
     MakeOwnerReadWritable(result.Path);
     result.Saved = WriteFileAtomically(result.Path, EncodeSettingsText(SettingsFileText(settings)),
-                                       result.Error);
+                                       result.Error, WhenFolderIsClosed::RewriteInPlace);
+    if (result.Saved) RemoveLeftoverSaves(result.Path);
     return result;
 }
 

@@ -26,57 +26,13 @@
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
 #include "player/disc/DiscReader.h"
+#include "tests/authoring/FrameTestSupport.h"
 #include "tests/support/RecordingMessages.h"
 
 using namespace lumora;
+using namespace lumora::test;
 
 namespace {
-
-const QString kDemo = QStringLiteral(LUMORA_DEMO_DISC);
-
-// Answers the next message box with button and keeps its text.
-class BoxAnswer : public QObject {
-  public:
-    explicit BoxAnswer(QMessageBox::StandardButton button) : button_(button) {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, timer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            text = box->text();
-            title = box->windowTitle();
-            timer->stop();
-            box->button(button_)->click();
-        });
-        timer->start(20);
-    }
-    QString text, title;
-
-  private:
-    QMessageBox::StandardButton button_;
-};
-
-// Runs act on the next modal dialog of type T as soon as it shows.
-template <typename T>
-class OnNextModal : public QObject {
-  public:
-    explicit OnNextModal(std::function<void(T*)> act) {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [timer, act] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            timer->stop();
-            act(dialog);
-        });
-        timer->start(20);
-    }
-};
-
-QString CopyOfDemoDescription(const QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("LUMO.INI"));
-    QFile::copy(kDemo + QStringLiteral("/LUMO.INI"), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return path;
-}
 
 // The whole demo disc, its media included; returns its description.
 QString CopyOfDemoDisc(const QTemporaryDir& dir) {
@@ -88,18 +44,6 @@ QString CopyOfDemoDisc(const QTemporaryDir& dir) {
         QFile::copy(file, target);
     }
     return dir.filePath("LUMO.INI");
-}
-
-QPlainTextEdit* Pane(TfrmEditor* editor, DescriptionSection section) {
-    return editor->pane(PaneIndexOf(section));
-}
-
-// What the X server shows, as "import -window root" takes it.
-void Shoot(const char* name) {
-    const QByteArray dir = qgetenv("LUMORA_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QTest::qWait(300);  // the video widget repaints its picture and the drawn area
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(dir) + u'/' + name);
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
@@ -133,7 +77,7 @@ class DiscwrightFrameTest : public QObject {
         frame.show();
         TfrmEditor* editor = frame.OpenDescription(path);
         QVERIFY(editor);
-        QCOMPARE(editor->windowTitle(), path);
+        QCOMPARE(editor->filePath(), path);
         QVERIFY(!editor->modified());
         QVERIFY(Pane(editor, DescriptionSection::Main)->toPlainText().startsWith("Title=Lumora"));
         QVERIFY(Pane(editor, DescriptionSection::Page)
@@ -208,7 +152,7 @@ class DiscwrightFrameTest : public QObject {
         BoxAnswer ok(QMessageBox::Ok);
         QVERIFY(!editor->SaveDescription(dir.filePath("missing/LUMO.INI")));
         QVERIFY(!ok.text.isEmpty());
-        QCOMPARE(editor->windowTitle(), path);
+        QCOMPARE(editor->filePath(), path);
         QCOMPARE(editor->descriptionFolder(), dir.path() + '/');
         QVERIFY(editor->modified());
     }

@@ -1,11 +1,13 @@
 // "discwright --format" on the demo disc's description: the result reads in lumo-check to the
 // same model as the original, and formatting it again changes nothing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <csignal>
 
 #include "tests/support/TempDisc.h"
 
@@ -18,8 +20,17 @@ struct ProcessRun {
     QByteArray err;
 };
 
-ProcessRun Start(const QString& program, const QStringList& arguments) {
+// limit > 0: the program's files may grow to limit bytes, as on a disk that is nearly full.
+ProcessRun Start(const QString& program, const QStringList& arguments, rlim_t limit = 0) {
     QProcess process;
+    if (limit > 0)
+        process.setChildProcessModifier([limit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit lowered{};
+            getrlimit(RLIMIT_FSIZE, &lowered);
+            lowered.rlim_cur = limit;
+            setrlimit(RLIMIT_FSIZE, &lowered);
+        });
     process.start(program, arguments);
     ProcessRun run;
     if (!process.waitForFinished(60000)) return run;
@@ -78,6 +89,30 @@ TEST(FormatCommand, WarnsWhenPicturesWouldMove) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.contains("the player will look for these pictures in the menu folder"));
     EXPECT_TRUE(QFile::exists(tmp.path("out.ini")));
+}
+
+// On a disk that fills up, formatting fails with the reason and the file stays whole.
+TEST(FormatCommand, AFailedWriteKeepsTheFile) {
+    const TempDisc tmp;
+    CopyDemoDisc(tmp.folder());
+    const QString original = tmp.path("LUMO.INI");
+    const QByteArray before = Bytes(original);
+    const ProcessRun run = Start(QStringLiteral(DISCWRIGHT_PATH), {"--format", original}, 1024);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith(original.toUtf8() + ": ")) << run.err.constData();
+    EXPECT_EQ(Bytes(original), before);
+}
+
+// Lines outside the sections: refused, the first named, the file untouched.
+TEST(FormatCommand, RefusesLinesItWouldMove) {
+    const TempDisc tmp;
+    const QString in = tmp.write("in.ini", {"[Lumora Ini File]", "[MIAN]", "Title=x"});
+    const QByteArray before = Bytes(in);
+    const ProcessRun run = Start(QStringLiteral(DISCWRIGHT_PATH), {"--format", in});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("line 2 stands outside the sections the player knows: \"[MIAN]\""))
+        << run.err.constData();
+    EXPECT_EQ(Bytes(in), before);
 }
 
 TEST(FormatCommand, ErrorsAndUsage) {

@@ -28,6 +28,28 @@ TEST(VideoAreaDrawing, AnAreaOnTheLeftEdgeCanBeTaken) {
     EXPECT_EQ(drawing.AreaText(), "0,5-9,15");
 }
 
+// A drag past the video's edges ends on the edge: the area never leaves the picture.
+TEST(VideoAreaDrawing, StaysOnThePicture) {
+    struct Case {
+        const char* name;
+        int pressX, pressY, moveX, moveY;
+        const char* area;
+    };
+    const Case cases[] = {
+        {"past the bottom right", 368, 228, 468, 378, "368,228-399,299"},
+        {"past the top left", 50, 40, -30, -5, "0,0-50,40"},
+        {"a press beside the picture", 420, 310, 420, 310, "399,299-399,299"},
+        {"inside stays as drawn", 10, 20, 30, 40, "10,20-30,40"},
+    };
+    for (const Case& c : cases) {
+        VideoAreaDrawing drawing;
+        drawing.setVideoSize(400, 300);
+        drawing.Press(c.pressX, c.pressY);
+        drawing.Move(c.moveX, c.moveY);
+        EXPECT_EQ(drawing.AreaText(), QString::fromLatin1(c.area)) << c.name;
+    }
+}
+
 struct PictureStep {
     enum Kind { Press, Move, Release } kind;
     AreaButton button;

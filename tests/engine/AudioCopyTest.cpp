@@ -2,20 +2,20 @@
 // paths, the delete (which never reaches outside AudioDir), the block copy with its progress,
 // cancel and a write that fails midway, and where the popups come up.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QSet>
-#include <csignal>
 
 #include "player/engine/AudioCopier.h"
 #include "player/engine/AudioCopyPaths.h"
 #include "player/engine/AudioPopupPlace.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/TempDisc.h"
 
 namespace lumora {
 namespace {
 
+using test::FileSizeLimit;
 using test::TempDisc;
 using test::Tree;
 
@@ -163,15 +163,11 @@ TEST(AudioCopier, AWriteThatFailsMidwayLeavesNoFile) {
     TempDisc scratch;
     const QString source = scratch.writeBytes("cd/a.mp3", QByteArray(200000, 'a'));
     const QString target = scratch.path("audio/M/1/a.mp3");
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 20000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const AudioCopyResult result = CopyAudioFile(source, target, {});
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    AudioCopyResult result = AudioCopyResult::Copied;
+    {
+        const FileSizeLimit limit(20000);
+        result = CopyAudioFile(source, target, {});
+    }
     EXPECT_EQ(result, AudioCopyResult::Failed);
     EXPECT_EQ(Tree(scratch.path("audio/M/1")), QStringList{});
 }

@@ -1,13 +1,11 @@
 // Saving never loses the previous file: a save that cannot be completed leaves it as it was and
 // says so, and the user hears of it once.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "player/settings/SettingsFile.h"
 #include "player/settings/SettingsNotice.h"
 #include "tests/settings/SettingsSandbox.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingMessages.h"
 
 namespace lumora {
@@ -28,31 +26,11 @@ class SettingsSaving : public testing::Test {
     const QByteArray previous = test::SettingsBytes({"[LAYOUT]", "Volume=9"});
 };
 
-// Files may grow to limit bytes while it lives; a longer write fails as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(SettingsSaving, AFullDiskMidwayLeavesThePreviousFile) {
     test::WriteBytes(sandbox.ProgramFile(), previous);
     SettingsSaveResult result;
     {
-        const FileSizeLimit limit(static_cast<rlim_t>(previous.size()) + 100);
+        const test::FileSizeLimit limit(static_cast<rlim_t>(previous.size()) + 100);
         result = SaveSettings(*settings, sandbox.env);
     }
     EXPECT_FALSE(result.Saved);
@@ -114,7 +92,7 @@ TEST_F(SettingsSaving, AReadOnlyFolderOnAFullDiskIsReported) {
     QFile::setPermissions(sandbox.env.ProgramDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     SettingsSaveResult result;
     {
-        const FileSizeLimit limit(static_cast<rlim_t>(previous.size()) + 100);
+        const test::FileSizeLimit limit(static_cast<rlim_t>(previous.size()) + 100);
         result = SaveSettings(*settings, sandbox.env);
     }
     QFile::setPermissions(sandbox.env.ProgramDir,
