@@ -13,7 +13,14 @@ for target in build/fuzz/bin/fuzz_*; do
   mkdir -p "$corpus"
   cp -n fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=65536 -artifact_prefix="build/fuzz/$name-" -print_final_stats=0 "$corpus" 2>build/fuzz/"$name".log ||
+  # A small quarantine: the freed blocks ASan holds back are not taken for a runaway, which the
+  # memory limit still catches.
+  ASAN_OPTIONS=quarantine_size_mb=16 "$target" -max_total_time="$seconds" -max_len=65536 \
+    -rss_limit_mb=2048 -artifact_prefix="build/fuzz/$name-" -print_final_stats=1 "$corpus" \
+    2>build/fuzz/"$name".log ||
     { tail -n 60 build/fuzz/"$name".log; echo "$name failed"; exit 1; }
+  # Runs, coverage and peak memory of the run.
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)|cov: ' build/fuzz/"$name".log |
+    tail -n 3 | sed "s/^/  /" || true
 done
 echo "fuzzing passed"

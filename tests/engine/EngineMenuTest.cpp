@@ -258,6 +258,24 @@ class EngineMenuTest : public QObject {
         QCOMPARE(rig->session.CurrentPage, 2);
     }
 
+    // The end of the video page before, reported late, never ends a still page shown now.
+    void aStillPageIgnoresALateEndOfTheVideoBefore() {
+        auto rig = std::make_unique<EngineRig>();
+        MenuDisc disc;
+        PlayDescription(
+            *rig, disc.Write(MainPageWith("1", "3") +
+                                 StillPage(3, "subtitles.jpg", {"VideoLoop=0", "JumpAtEnd=4"}) +
+                                 StillPage(4, "credits.jpg"),
+                             {"AVIName=MENU.AVI", "StartPage=2"}));
+        QCOMPARE(rig->session.CurrentPage, 2);
+        ClickVideo(*rig, kPlayMovie.Centre());
+        QCOMPARE(rig->session.CurrentPage, 3);
+        rig->context.Parts.Pages->EndOfMenuMedia();
+        QTest::qWait(1000);
+        QCOMPARE(rig->session.CurrentPage, 3);
+        QCOMPARE(rig->session.State, PlayerState::Menu);
+    }
+
     void aClickOnASelectionRunsItsActions_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("parameter");
