@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 #include "player/disc/DescriptionLine.h"
 #include "player/disc/DescriptionText.h"
@@ -44,6 +45,18 @@ RewrittenPane RewriteDirectoryLines(const QString& pane, const QString& folder, 
     }
     result.text = lines.join(u'\n');
     return result;
+}
+
+RewrittenPane InsertFileName(const QString& pane, int selectionStart, int selectionEnd,
+                             const QString& name, const std::optional<QString>& folder) {
+    const int start =
+        std::clamp(std::min(selectionStart, selectionEnd), 0, static_cast<int>(pane.size()));
+    const int end =
+        std::clamp(std::max(selectionStart, selectionEnd), start, static_cast<int>(pane.size()));
+    RewrittenPane inserted{QString(pane).replace(start, end - start, name),
+                           start + static_cast<int>(name.size())};
+    if (!folder) return inserted;
+    return RewriteDirectoryLines(inserted.text, *folder, inserted.caret);
 }
 
 QString DiscIdText(quint32 random) {

@@ -24,6 +24,11 @@ struct RewrittenPane {
 // line is left alone.
 RewrittenPane RewriteDirectoryLines(const QString& pane, const QString& folder, int caret);
 
+// A chosen file's name put over the selection [selectionStart, selectionEnd) of the pane (an
+// empty one at the caret), the caret after it; with a folder, the Directory lines then name it.
+RewrittenPane InsertFileName(const QString& pane, int selectionStart, int selectionEnd,
+                             const QString& name, const std::optional<QString>& folder);
+
 // 8 upper-case hexadecimal digits.
 QString DiscIdText(quint32 random);
 

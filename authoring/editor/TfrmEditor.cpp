@@ -1,7 +1,5 @@
 #include "authoring/editor/TfrmEditor.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -284,19 +282,18 @@ void TfrmEditor::InsertFile(int index) {
         this, QStringLiteral("Open"), start, filters.join(QStringLiteral(";;")), &chosenFilter);
     if (file.isEmpty()) return;
     QPlainTextEdit* target = pane(index);
-    const QString name = QFileInfo(file).fileName();
-    const int caretBefore = target->textCursor().selectionStart();
-    InsertAtCaret(target, name);
-    if (command->RewritesDirectory) {
-        const QString folder =
-            RelativeFolder(descriptionFolder_, file, DirectorySeparatorOf(ShownText(index)));
-        const RewrittenPane rewritten = RewriteDirectoryLines(
-            ShownText(index), folder, caretBefore + static_cast<int>(name.size()));
-        SetShownText(index, rewritten.text);
-        QTextCursor caret = target->textCursor();
-        caret.setPosition(rewritten.caret);
-        target->setTextCursor(caret);
-    }
+    const QString shown = ShownText(index);
+    std::optional<QString> folder;
+    if (command->RewritesDirectory)
+        folder = RelativeFolder(descriptionFolder_, file, DirectorySeparatorOf(shown));
+    const QTextCursor selection = target->textCursor();
+    const RewrittenPane inserted =
+        InsertFileName(shown, selection.selectionStart(), selection.selectionEnd(),
+                       ToPaneText(QFileInfo(file).fileName(), standIns_), folder);
+    SetShownText(index, inserted.text);
+    QTextCursor caret = target->textCursor();
+    caret.setPosition(inserted.caret);
+    target->setTextCursor(caret);
     if (command->Parses) ParseDescription();
     if (command->OpensVideo) video_.OpenVideo(file);
     if (command->LoadsPicture) picture_.LoadPicture(file);
@@ -305,8 +302,9 @@ void TfrmEditor::InsertFile(int index) {
 void TfrmEditor::InsertAtCaret(QPlainTextEdit* pane, const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QApplication::clipboard()->setText(lines);
-    pane->paste();
+    QTextCursor cursor = pane->textCursor();
+    cursor.insertText(ToPaneText(lines, standIns_));
+    pane->setTextCursor(cursor);
 }
 
 void TfrmEditor::ShowPane(int index) {

@@ -46,7 +46,8 @@ class TfrmEditor : public QWidget {
     bool SaveDescription(const QString& path);
     void ParseDescription();
     void InsertAllDefaults();
-    // Puts text on the clipboard and pastes it at the pane's caret, over any selected text.
+    // Puts text at the pane's caret, over any selected text; what the author copied stays on the
+    // clipboard.
     void InsertAtCaret(QPlainTextEdit* pane, const QString& text);
 
     // File > Save: to the window's file, or through Save As when it has none. True once saved.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "player/engine/MediaMath.h"
+#include "platform/media/FrameRate.h"
 
 namespace lumora {
 namespace {

@@ -24,6 +24,7 @@
 #include "authoring/shell/TfrmChooseDir.h"
 #include "authoring/shell/TfrmChooseFile.h"
 #include "authoring/shell/TfrmWizardHelp.h"
+#include "authoring/shell/Tiling.h"
 #include "platform/media/MediaControl.h"
 
 namespace lumora {
@@ -301,15 +302,12 @@ void TfrmParent::Tile() {
     for (QMdiSubWindow* window : mdi_->subWindowList())
         if (!window->isMinimized() && !window->isHidden()) windows.append(window);
     if (windows.isEmpty()) return;
-    const bool sideBySide = action(ShellCommand::TileVertically)->isChecked();
-    const QRect area = mdi_->viewport()->rect();
-    const int count = static_cast<int>(windows.size());
-    for (int i = 0; i < count; ++i) {
-        QRect place =
-            sideBySide ? QRect(area.width() * i / count, 0, area.width() / count, area.height())
-                       : QRect(0, area.height() * i / count, area.width(), area.height() / count);
+    const QList<QRect> places =
+        TilePlaces(static_cast<int>(windows.size()), mdi_->viewport()->rect(),
+                   action(ShellCommand::TileVertically)->isChecked());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
-        windows[i]->setGeometry(place);
+        windows[i]->setGeometry(places[i]);
     }
 }
 

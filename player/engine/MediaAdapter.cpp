@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/PopupTexts.h"
+#include "platform/media/FrameRate.h"
 #include "platform/media/MediaControl.h"
 #include "player/engine/MediaMath.h"
 

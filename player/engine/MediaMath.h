@@ -1,4 +1,4 @@
-// The arithmetic of playback: frame rates, volume levels, the position bar's time marks and the
+// The arithmetic of playback: volume levels, the position bar's time marks and the
 // movie window's place above the control bar.
 #pragma once
 
@@ -10,9 +10,6 @@
 #include "player/engine/PlayerSession.h"
 
 namespace lumora {
-
-// frames / seconds cut (never rounded) to three decimals; 0 when seconds is 0.
-double CutFrameRate(double frames, double seconds);
 
 // The control's volume in hundredths of a decibel for a level 0..11: level × 400 − 4400, and
 // silence (−10000) for level 0.

@@ -3,6 +3,7 @@
 // With LUMORA_SCREENSHOT_DIR set, pictures of the frame are left there.
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -236,6 +237,7 @@ class DiscwrightFrameTest : public QObject {
         frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
         TfrmEditor* editor = frame.NewDescription();
+        QApplication::clipboard()->setText("copied by the author");
         QPlainTextEdit* main = Pane(editor, DescriptionSection::Main);
         main->setFocus();
         QTRY_VERIFY(main->hasFocus());
@@ -256,6 +258,8 @@ class DiscwrightFrameTest : public QObject {
         QVERIFY(
             pages->toPlainText().endsWith("    [SELECTION=]\n        CopyFrom=\n        Area=\n"
                                           "        Action=\n        Parameter=4"));
+        // The inserts leave what the author copied on the clipboard.
+        QCOMPARE(QApplication::clipboard()->text(), QString("copied by the author"));
 
         // Without a saved file there is no folder to insert files from.
         BoxAnswer ok(QMessageBox::Ok);

@@ -34,6 +34,32 @@ TEST(EditorInserts, DirectoryLinesTakeTheFolderAndTheCaretKeepsItsPlace) {
     EXPECT_EQ(rewritten.text.mid(rewritten.caret - 5, 5), "x.avi");
 }
 
+// A chosen file's name goes over the selection, or at the caret, and nothing else is lost.
+TEST(EditorInserts, AFileNameReplacesOnlyTheSelection) {
+    struct Case {
+        const char* name;
+        const char* pane;
+        int start, end;
+        std::optional<QString> folder;
+        const char* text;
+        int caret;
+    };
+    const Case cases[] = {
+        {"at the caret", "AVIName=\nCD1Frames=9", 8, 8, std::nullopt, "AVIName=a.avi\nCD1Frames=9",
+         13},
+        {"over a selection", "AVIName=old.avi", 8, 15, std::nullopt, "AVIName=a.avi", 13},
+        {"a selection made backwards", "AVIName=old.avi", 15, 8, std::nullopt, "AVIName=a.avi", 13},
+        {"with the folder", "Directory=x\nAVIName=", 20, 20, QString("video"),
+         "Directory=video\nAVIName=a.avi", 29},
+        {"a caret past the end", "AVIName=", 99, 99, std::nullopt, "AVIName=a.avi", 13},
+    };
+    for (const Case& c : cases) {
+        const RewrittenPane inserted = InsertFileName(c.pane, c.start, c.end, "a.avi", c.folder);
+        EXPECT_EQ(inserted.text, QString::fromLatin1(c.text)) << c.name;
+        EXPECT_EQ(inserted.caret, c.caret) << c.name;
+    }
+}
+
 TEST(EditorInserts, TheAuthorsSeparatorStays) {
     EXPECT_EQ(DirectorySeparatorOf("Directory=a\\b\nAVIName=x"), u'\\');
     EXPECT_EQ(DirectorySeparatorOf("Directory=a/b"), u'/');
