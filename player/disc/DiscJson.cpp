@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "common/MemberPointer.h"
 #include "player/disc/DescriptionKeys.h"
 
 namespace lumora {
@@ -32,13 +33,6 @@ QString StyleLetters(unsigned style) {
     if (style & kStyleUnderline) letters += u'U';
     return letters;
 }
-
-template <typename M>
-struct MemberOf;
-template <typename C, typename V>
-struct MemberOf<V C::*> {
-    using Record = C;
-};
 
 // Every field of record type R that a key of the table fills, under its name in the model.
 template <typename R>

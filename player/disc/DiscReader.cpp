@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "common/DescriptionNames.h"
+#include "common/MemberPointer.h"
 #include "common/PopupTexts.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
@@ -40,14 +41,6 @@ double ToNumber(const QString& text) {
 }
 
 bool ToFlag(const QString& text) { return text == u"1"; }
-
-template <typename M>
-struct MemberOf;
-template <typename C, typename V>
-struct MemberOf<V C::*> {
-    using Record = C;
-    using Value = V;
-};
 
 // The field of record a key's field names; a key of another record is a fault of the key table.
 template <typename T, typename Variant>

@@ -11,6 +11,8 @@
 #include <utility>
 #include <variant>
 
+#include "common/MemberPointer.h"
+
 namespace lumora {
 
 enum class KeyType { Bool, Int, Colour, Text };
@@ -44,13 +46,6 @@ using Field =
 
 namespace detail {
 
-template <typename M>
-struct MemberOf;
-template <typename Struct, typename T>
-struct MemberOf<T Struct::*> {
-    using Type = Struct;
-};
-
 template <typename A>
 constexpr auto& Element(A& a) {
     return a;
@@ -65,7 +60,7 @@ constexpr auto& Element(A& a, int index, I... rest) {
 // FieldOf<&LumoraSettings::Volume>(), FieldOf<&LumoraSettings::Display, 2, 1>().
 template <auto Member, int... Index>
 constexpr auto FieldOf() {
-    using Struct = typename detail::MemberOf<decltype(Member)>::Type;
+    using Struct = typename MemberOf<decltype(Member)>::Record;
     using T =
         std::remove_cvref_t<decltype(detail::Element(std::declval<Struct&>().*Member, Index...))>;
     return Field<Struct>{FieldAccess<Struct, T>{
