@@ -1,9 +1,9 @@
 #include "authoring/editor/DescriptionFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "platform/system/AtomicFile.h"
+#include "platform/system/RegularFile.h"
 #include "platform/system/TextFile.h"
 
 namespace lumora {
@@ -20,16 +20,9 @@ QString FolderOf(const QString& path) {
 }  // namespace
 
 std::optional<LoadedDescription> ReadDescriptionFile(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return std::nullopt;
-    }
+    const std::optional<QByteArray> read = ReadRegularFile(path, kMaxTextFileBytes, &error);
+    if (!read) return std::nullopt;
+    const QByteArray& bytes = *read;
     if (bytes.contains('\0')) {
         error = QStringLiteral("This is not a text file.");
         return std::nullopt;

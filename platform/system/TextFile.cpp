@@ -1,7 +1,8 @@
 #include "platform/system/TextFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
+
+#include "platform/system/RegularFile.h"
 
 namespace lumora {
 namespace {
@@ -73,11 +74,9 @@ QStringList SplitTextLines(const QString& text) {
 }
 
 std::optional<QStringList> ReadTextFileLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return SplitTextLines(DecodeSystemText(bytes));
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxTextFileBytes);
+    if (!bytes) return std::nullopt;
+    return SplitTextLines(DecodeSystemText(*bytes));
 }
 
 }  // namespace lumora

@@ -16,7 +16,12 @@ QByteArray EncodeWindows1252(const QString& text);  // characters outside the co
 // Splits at CR LF, LF or a lone CR. A final line end does not start another line.
 QStringList SplitTextLines(const QString& text);
 
-// Reads and decodes a whole text file into its lines; nullopt when it cannot be opened.
+// The largest text file the system reads: far above the largest description (about 3 MB) or
+// subtitle file of 9999 cues.
+inline constexpr qint64 kMaxTextFileBytes = 64LL * 1024 * 1024;
+
+// Reads and decodes a whole text file into its lines; nullopt when it cannot be opened, is no
+// regular file (a device, a FIFO, a folder) or is larger than kMaxTextFileBytes.
 std::optional<QStringList> ReadTextFileLines(const QString& path);
 
 }  // namespace lumora
