@@ -1,0 +1,151 @@
+// soak_driver MINUTES DEMO_DISC: starts the built player in a private home on the demo disc and
+// drives it for MINUTES minutes as a restless user and a remote-control script would, through
+// random player commands, menu cursor moves and selections, list choices, discs and playlists
+// handed over, zoom, stop and play, with random pauses. After every step the player must answer
+// "--remote state" within 2 s with a JSON object; once a minute its resident memory is sampled,
+// and after the first five minutes it may not grow by more than 5 %. At the end it must quit
+// cleanly. SOAK_SEED repeats a run. Exit status 0 when it held, 1 otherwise.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+
+#include "tests/support/PlayerHome.h"
+
+namespace {
+
+using lumora::test::PlayerHome;
+
+// Every command of the table but those that leave the player waiting on a dialog of the desktop
+// (23, Quick-INI's file choice), act on the machine (24, the CD door) or end the run (27).
+const QList<int> kCommands = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                              15, 16, 17, 18, 19, 20, 21, 22, 25, 26, 28, 29, 30, 31,
+                              32, 33, 34, 35, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
+// What users do most: move in menus and lists, choose, play and stop.
+const QList<int> kFrequent = {1, 7, 16, 17, 18, 28, 29, 30, 31, 32, 33, 49, 50};
+
+qint64 ResidentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+class Soak {
+  public:
+    Soak(PlayerHome& home, QString demo, quint32 seed)
+        : home_(home), demo_(std::move(demo)), random_(seed) {}
+
+    // One random step of a user or a script; what it did, for the report.
+    QString Step() {
+        const int dice = random_.bounded(100);
+        if (dice < 50) return Command(kFrequent[random_.bounded(kFrequent.size())]);
+        if (dice < 85) return Command(kCommands[random_.bounded(kCommands.size())]);
+        if (dice < 93) return HandOver({demo_ + "/LUMO.INI"});
+        if (dice < 97)
+            return HandOver({demo_ + "/MOVIE/LUMO_CD1.AVI", demo_ + "/MOVIE/LUMO_CD2.AVI",
+                             demo_ + "/MENU/music.mp3"});
+        return HandOver({demo_ + "/extras/SRT.LUM"});
+    }
+
+    // The state within 2 s, as a JSON object; empty on failure.
+    QJsonObject State() const {
+        QProcess process;
+        process.setProcessEnvironment(home_.environment());
+        process.start(home_.program(), {"--remote", "state"});
+        if (!process.waitForFinished(2000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        if (process.exitCode() != 0) return {};
+        QJsonParseError error{};
+        const QJsonDocument json = QJsonDocument::fromJson(process.readAllStandardOutput(), &error);
+        return error.error == QJsonParseError::NoError ? json.object() : QJsonObject();
+    }
+
+    void Pause() { QThread::msleep(random_.bounded(400)); }
+
+  private:
+    QString Command(int number) {
+        home_.run({"--remote", "command", QString::number(number)});
+        return QStringLiteral("command %1").arg(number);
+    }
+    QString HandOver(const QStringList& arguments) {
+        home_.run(arguments);
+        return QStringLiteral("hand over ") + arguments.join(u' ');
+    }
+
+    PlayerHome& home_;
+    QString demo_;
+    QRandomGenerator random_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3 || args[1].toDouble() <= 0) {
+        std::fprintf(stderr, "usage: soak_driver MINUTES DEMO_DISC\n");
+        return 64;
+    }
+    const double minutes = args[1].toDouble();
+    const QString demo = QDir(args[2]).absolutePath();
+    const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
+                             ? qEnvironmentVariable("SOAK_SEED").toUInt()
+                             : QRandomGenerator::system()->generate();
+    std::printf("soak: %.1f minutes, seed %u\n", minutes, seed);
+
+    PlayerHome home;
+    home.start({demo + "/LUMO.INI"});
+    Soak soak(home, demo, seed);
+    QElapsedTimer clock;
+    clock.start();
+    while (soak.State().isEmpty() && clock.elapsed() < 30000) QThread::msleep(200);
+    const qint64 pid = home.process().processId();
+
+    QList<qint64> samples;  // one a minute
+    qint64 baseline = -1;
+    int steps = 0;
+    const qint64 end = static_cast<qint64>(minutes * 60000);
+    while (clock.elapsed() < end) {
+        const QString step = soak.Step();
+        ++steps;
+        const QJsonObject state = soak.State();
+        if (state.isEmpty() || home.process().state() != QProcess::Running) {
+            std::printf("soak: FAILED after %d steps: no answer within 2 s after %s\n", steps,
+                        qPrintable(step));
+            return 1;
+        }
+        if (clock.elapsed() >= (samples.size() + 1) * 60000LL) {
+            samples.append(ResidentKiB(pid));
+            std::printf("soak: minute %lld, %d steps, %s, resident %lld KiB\n",
+                        static_cast<long long>(samples.size()), steps,
+                        qPrintable(state.value("PlayerState").toString()),
+                        static_cast<long long>(samples.back()));
+            std::fflush(stdout);
+            if (samples.size() == 5) baseline = samples.back();
+            if (baseline > 0 && samples.back() > baseline * 105 / 100) {
+                std::printf("soak: FAILED: resident memory grew from %lld to %lld KiB\n",
+                            static_cast<long long>(baseline),
+                            static_cast<long long>(samples.back()));
+                return 1;
+            }
+        }
+        soak.Pause();
+    }
+    if (home.run({"--remote", "quit"}) != 0 || !home.process().waitForFinished(20000) ||
+        home.process().exitStatus() != QProcess::NormalExit || home.process().exitCode() != 0) {
+        std::printf("soak: FAILED: the player did not quit cleanly\n");
+        return 1;
+    }
+    std::printf("soak: passed, %d steps, the player quit cleanly\n", steps);
+    return 0;
+}
