@@ -1,7 +1,7 @@
 // lumop, the movie-disc player.
 //
 //   lumop [/AUTOPLAYCD | /QUICKINI /V:video /A:audio /S:subtitle | description | playlist | files]
-//   lumop --remote state | quit | command N
+//   lumop --remote state | quit | command N|NAME
 //   lumop --help | --version
 //
 // Only one player runs per user: a second start hands its command line to the running player and
@@ -17,6 +17,7 @@
 #include "player/app/ShutdownSignals.h"
 #include "player/app/SingleInstance.h"
 #include "player/app/StartArguments.h"
+#include "player/commands/PlayerCommands.h"
 #include "player/engine/Player.h"
 #include "player/settings/SettingsEnvironment.h"
 
@@ -29,7 +30,7 @@ constexpr int kExitNoAnswer = 75;  // a busy player did not take the command lin
 constexpr char kUsage[] =
     "usage: lumop [/AUTOPLAYCD | /QUICKINI /V:video /A:audio /S:subtitle | description |\n"
     "              playlist | [--] files...]\n"
-    "       lumop --remote state | quit | command N\n"
+    "       lumop --remote state | quit | command N|NAME\n"
     "       lumop --help | --version\n";
 
 int Usage() {
@@ -37,13 +38,12 @@ int Usage() {
     return kExitUsage;
 }
 
-// lumop --remote REQUEST: prints the running player's answer.
+// lumop --remote REQUEST: prints the running player's answer. A command goes by its number or
+// its name as the running player's command table has it.
 int RunRemote(const QStringList& words) {
     QJsonObject request{{"request", words.value(0)}};
-    bool isNumber = false;
     if (words.size() == 2 && words[0] == u"command") {
-        request.insert("command", words[1].toInt(&isNumber));
-        if (!isNumber) return Usage();
+        request.insert("command", words[1]);
     } else if (words.size() != 1 || (words[0] != u"state" && words[0] != u"quit")) {
         return Usage();
     }
@@ -92,9 +92,21 @@ bool BecomePlayer(lumora::InstanceLock& lock, const QStringList& arguments, int&
     return false;
 }
 
+// The command a request names by number or name; nullptr when the table has none of that.
+const lumora::CommandRow* CommandOf(const QJsonObject& request) {
+    const QJsonValue value = request.value("command");
+    if (value.isDouble()) return lumora::FindCommand(value.toInt());
+    bool isNumber = false;
+    const int number = value.toString().toInt(&isNumber);
+    return isNumber ? lumora::FindCommand(number) : lumora::FindCommandNamed(value.toString());
+}
+
 QJsonObject Answer(lumora::Player& player, const QJsonObject& request) {
     const QString kind = request.value("request").toString();
     if (kind == u"state") return player.StateJson();
+    if (kind == u"command" && !CommandOf(request))
+        return {{"error", QStringLiteral("no player command ") +
+                              request.value("command").toVariant().toString()}};
     if (kind == u"handover" || kind == u"quit" || kind == u"command") return {{"ok", true}};
     return {{"error", QStringLiteral("unknown request: ") + kind}};
 }
@@ -107,7 +119,8 @@ void Act(lumora::Player& player, const QJsonObject& request) {
         const lumora::HandedOverCommandLine handed = lumora::HandedOverArguments(request);
         player.ReceiveCommandLine(handed.Arguments, handed.CurrentDir);
     } else if (kind == u"command") {
-        player.DispatchCommand(request.value("command").toInt());
+        if (const lumora::CommandRow* command = CommandOf(request))
+            player.DispatchCommand(static_cast<int>(command->Id));
     } else if (kind == u"quit")
         player.ShutDown();
 }

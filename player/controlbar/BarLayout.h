@@ -9,8 +9,8 @@
 #include <optional>
 #include <span>
 
+#include "player/commands/PlayerCommands.h"
 #include "player/controlbar/ControlBarDisplay.h"
-#include "player/controlbar/PlayerCommands.h"
 
 namespace lumora {
 

@@ -10,15 +10,7 @@ constexpr int kTitleLineLength = 30;
 constexpr int kMarkerOrigin = 5;
 constexpr int kMarkerSpan = 268;
 
-constexpr const char* kButtonNames[kButtonCount] = {
-    "Pause",       "Stop",         "Back",         "Next",         "Shuffle",
-    "Repeat",      "Zoom",         "Menu",         "Chapters",     "Specials",
-    "AddBookmark", "GotoBookmark", "FrameAdvance", "FrameReverse", "Language",
-    "Subtitle",    "MovieSource",  "TimeToggle",   "PositionBar",  "SpeedBall"};
-
 }  // namespace
-
-const char* ButtonName(Button button) { return kButtonNames[static_cast<int>(button)]; }
 
 std::array<bool, kButtonCount> AvailableButtons(const ButtonInputs& in) {
     constexpr int kMenu = 1, kMainMovie = 2, kFile = 3;

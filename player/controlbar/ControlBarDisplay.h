@@ -7,35 +7,9 @@
 #include <QString>
 #include <array>
 
+#include "player/commands/Buttons.h"
+
 namespace lumora {
-
-enum class Button {
-    Pause,
-    Stop,
-    Back,
-    Next,
-    Shuffle,
-    Repeat,
-    Zoom,
-    Menu,
-    Chapters,
-    Specials,
-    AddBookmark,
-    GotoBookmark,
-    FrameAdvance,
-    FrameReverse,
-    Language,
-    Subtitle,
-    MovieSource,
-    TimeToggle,
-    PositionBar,
-    SpeedBall,
-    Count
-};
-inline constexpr int kButtonCount = static_cast<int>(Button::Count);
-
-// The name of a button, as --remote state lists the available ones.
-const char* ButtonName(Button button);
 
 enum class TimeCaption { Clock, Elapsed, Remaining };
 enum class NumberCaption { Chapter, File };

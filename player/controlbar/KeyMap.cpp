@@ -95,7 +95,7 @@ QString KeyName(int scanCode) {
 
 int CommandForScanCode(const KeyMapTable& keyMap, int scanCode) {
     if (scanCode <= 0) return 0;
-    for (int n = 1; n <= kKeyMapEntries; ++n)
+    for (int n = 1; n <= kLastCommand; ++n)
         if (keyMap[static_cast<size_t>(n)] == scanCode) return n;
     return 0;
 }
@@ -108,14 +108,14 @@ KeyUpAction HandleKeyUp(const KeyMapTable& keyMap, int scanCode, bool isF4, bool
 int KeyHolder(const KeyMapTable& keyMap, int function, int scanCode) {
     int holder = 0;
     if (scanCode <= 0) return 0;
-    for (int n = 1; n <= kKeyMapEntries; ++n)
+    for (int n = 1; n <= kLastCommand; ++n)
         if (n != function && keyMap[static_cast<size_t>(n)] == scanCode) holder = n;
     return holder;
 }
 
 void AssignKey(KeyMapTable& keyMap, int function, int scanCode) {
-    if (function < 1 || function > kKeyMapEntries) return;
-    for (int n = 1; n <= kKeyMapEntries; ++n)
+    if (function < 1 || function > kLastCommand) return;
+    for (int n = 1; n <= kLastCommand; ++n)
         if (n != function && keyMap[static_cast<size_t>(n)] == scanCode)
             keyMap[static_cast<size_t>(n)] = 0;
     keyMap[static_cast<size_t>(function)] = scanCode;

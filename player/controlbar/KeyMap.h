@@ -6,10 +6,9 @@
 #include <QString>
 #include <array>
 
-namespace lumora {
+#include "player/commands/PlayerCommands.h"
 
-inline constexpr int kKeyMapEntries = 57;
-using KeyMapTable = std::array<int, kKeyMapEntries + 1>;  // [command 1..57] = scan code, 0 none
+namespace lumora {
 
 inline constexpr int kScanF4 = 62;
 

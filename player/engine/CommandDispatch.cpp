@@ -1,5 +1,6 @@
 #include "player/engine/CommandDispatch.h"
 
+#include "player/controlbar/CommandGuards.h"
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/ListPopup.h"

@@ -2,7 +2,7 @@
 // `lumop --remote command N`, checked against its guard and run.
 #pragma once
 
-#include "player/controlbar/PlayerCommands.h"
+#include "player/commands/PlayerCommands.h"
 #include "player/engine/PlayerContext.h"
 
 namespace lumora {

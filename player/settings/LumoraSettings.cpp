@@ -1,6 +1,6 @@
 #include "player/settings/LumoraSettings.h"
 
-#include "player/controlbar/PlayerCommands.h"
+#include "player/commands/PlayerCommands.h"
 #include "player/settings/SettingsKeys.h"
 
 namespace lumora {

@@ -8,13 +8,14 @@
 #include <QString>
 #include <array>
 
+#include "player/commands/PlayerCommands.h"
+
 namespace lumora {
 
 inline constexpr int kPlaylistCapacity = 100;
 inline constexpr int kRecentCapacity = 20;
 inline constexpr int kMovieCapacity = 100;
 inline constexpr int kBookmarkCapacity = 100;
-inline constexpr int kKeyMapSize = 57;
 inline constexpr int kOsdElements = 7;
 inline constexpr int kOsdModes = 2;
 // FileMode: discs (with Quick-INI) or the playlist's files.
@@ -138,7 +139,7 @@ struct LumoraSettings {
     int Delay{};
     QString Device;  // any serial device; empty = the one numbered by Port
 
-    std::array<int, kKeyMapSize + 1> KeyMap{};  // [command 1..57] = scan code, 0 = no key
+    KeyMapTable KeyMap{};
 
     std::array<QString, kPlaylistCapacity + 1> Playlist;
     int PlaylistCount = 0;

@@ -37,13 +37,13 @@ QString NumberedLine(int n, const QString& value) { return QString::number(n) + 
 }  // namespace
 
 void ReadKeyMapLine(LumoraSettings& settings, const QString& key, const QString& value) {
-    const std::optional<int> n = EntryNumber(key, kKeyMapSize);
+    const std::optional<int> n = EntryNumber(key, kLastCommand);
     const std::optional<int> scanCode = ParseSettingsInteger(value);
     if (n && scanCode) settings.KeyMap[*n] = *scanCode;
 }
 
 void WriteKeyMap(QStringList& lines, const LumoraSettings& settings) {
-    for (int n = 1; n <= kKeyMapSize; ++n)
+    for (int n = 1; n <= kLastCommand; ++n)
         lines.append(NumberedLine(n, QString::number(settings.KeyMap[n])));
 }
 

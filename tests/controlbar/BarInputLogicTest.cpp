@@ -8,11 +8,11 @@
 #include <Qt>
 #include <cmath>
 
+#include "player/commands/PlayerCommands.h"
 #include "player/controlbar/AutoHide.h"
 #include "player/controlbar/BarLayout.h"
 #include "player/controlbar/ControlBarDisplay.h"
 #include "player/controlbar/KeyMap.h"
-#include "player/controlbar/PlayerCommands.h"
 #include "player/controlbar/RingHitTest.h"
 #include "player/controlbar/SkinFiles.h"
 

@@ -2,8 +2,9 @@
 
 #include <QStringList>
 
+#include "player/commands/PlayerCommands.h"
+#include "player/controlbar/CommandGuards.h"
 #include "player/controlbar/ControlBarDisplay.h"
-#include "player/controlbar/PlayerCommands.h"
 
 namespace lumora {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/drives/Drives.h"
 #include "player/controlbar/ControlBarView.h"
-#include "player/controlbar/PlayerCommands.h"
+#include "player/commands/PlayerCommands.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/PlayerContext.h"

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "platform/media/MediaControl.h"
-#include "player/controlbar/PlayerCommands.h"
+#include "player/commands/PlayerCommands.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaMath.h"

@@ -125,7 +125,7 @@ QStringList EveryKeyChangedLines() {
         "",
         "[KEYMAP]",
     };
-    for (int n = 1; n <= kKeyMapSize; ++n)
+    for (int n = 1; n <= kLastCommand; ++n)
         lines.append(QStringLiteral("%1=%2").arg(n).arg(100 + n));
     lines += QStringList{
         "",
@@ -255,7 +255,7 @@ void FillEveryKeyChanged(LumoraSettings& s, const SettingsEnvironment& env) {
     s.Delay = 300;
     s.Device = "/dev/ttyUSB0";
 
-    for (int n = 1; n <= kKeyMapSize; ++n) s.KeyMap[n] = 100 + n;
+    for (int n = 1; n <= kLastCommand; ++n) s.KeyMap[n] = 100 + n;
 
     s.Playlist[1] = "/films/a.avi";
     s.Playlist[2] = QString::fromUtf8("/films/Caf\u00e9 Noir.avi");

@@ -167,7 +167,19 @@ class PlayerEndToEndTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
                                   QString("MainMovie"), 20000);
         QVERIFY(home.state().value("CurrentMovieFrame").toInt() < 150);
-        QVERIFY(home.run({"--remote", "command", "x"}) == 64);
+        // Commands go by name too, letter case ignored; one the table lacks is an error.
+        QCOMPARE(home.run({"--remote", "command", "pause"}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("Video").toObject().value("PlayState").toInt(),
+                                  1, 10000);
+        QCOMPARE(home.run({"--remote", "command", "Pause"}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("Video").toObject().value("PlayState").toInt(),
+                                  2, 10000);
+        for (const char* unknown : {"NoSuchCommand", "999", "40", "x"}) {
+            QByteArray output, errors;
+            QCOMPARE(home.run({"--remote", "command", unknown}, &output, &errors), 1);
+            QVERIFY2(errors.contains("no player command"), errors.constData());
+            QVERIFY(output.isEmpty());
+        }
 
         QCOMPARE(home.run({"--remote", "quit"}), 0);
         QVERIFY(player.waitForFinished(20000));

@@ -1,12 +1,15 @@
 // The numbered player commands that keys, the mouse wheel, the remote control and
-// `lumop --remote command N` reach: one table of number, name, list text, default key and guard.
+// `lumop --remote command N|NAME` reach: one table of number, name, list text, default key and
+// guard.
 // Numbers 36..47 have no function; 48..57 are the digits (the number is the digit's character
 // code).
 #pragma once
 
+#include <QString>
+#include <array>
 #include <span>
 
-#include "player/controlbar/ControlBarDisplay.h"
+#include "player/commands/Buttons.h"
 
 namespace lumora {
 
@@ -76,20 +79,16 @@ struct CommandRow {
     CommandGuard Guard;
 };
 
+// The highest command number: the key map holds an entry for every number up to it.
+inline constexpr int kLastCommand = static_cast<int>(Command::Digit9);
+// The key map: [command 1..kLastCommand] = PC set-1 scan code, 0 for none; slot 0 unused.
+using KeyMapTable = std::array<int, kLastCommand + 1>;
+
 std::span<const CommandRow> PlayerCommands();
 
 // The row of command number n, or nullptr for a number that is no command.
 const CommandRow* FindCommand(int number);
-
-// What a guard needs to know of the player now.
-struct GuardInputs {
-    const ControlBarDisplay* Display = nullptr;
-    bool Starting = false;  // the overlay placement countdown runs
-    bool ListPopupVisible = false;
-    bool Fullscreen = false;
-    bool TransparentOverlay = false;
-};
-
-bool GuardAllows(const CommandGuard& guard, const GuardInputs& inputs);
+// The row of the command of that name, letter case ignored ("pause", "NextChapter"), or nullptr.
+const CommandRow* FindCommandNamed(const QString& name);
 
 }  // namespace lumora

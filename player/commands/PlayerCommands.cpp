@@ -1,4 +1,4 @@
-#include "player/controlbar/PlayerCommands.h"
+#include "player/commands/PlayerCommands.h"
 
 #include <array>
 
@@ -92,19 +92,10 @@ const CommandRow* FindCommand(int number) {
     return nullptr;
 }
 
-bool GuardAllows(const CommandGuard& guard, const GuardInputs& inputs) {
-    if (guard.NotStarting && inputs.Starting) return false;
-    switch (guard.Kind) {
-        case GuardKind::None:
-            return true;
-        case GuardKind::Button:
-            return inputs.Display && inputs.Display->IsAvailable(guard.Needs);
-        case GuardKind::ListPopupVisible:
-            return inputs.ListPopupVisible;
-        case GuardKind::OsdToggle:
-            return inputs.Fullscreen && inputs.TransparentOverlay;
-    }
-    return false;
+const CommandRow* FindCommandNamed(const QString& name) {
+    for (const CommandRow& row : kCommands)
+        if (name.compare(QLatin1String(row.Name), Qt::CaseInsensitive) == 0) return &row;
+    return nullptr;
 }
 
 }  // namespace lumora
