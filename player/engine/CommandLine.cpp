@@ -4,7 +4,7 @@
 
 #include "common/PopupTexts.h"
 #include "platform/system/DiscPaths.h"
-#include "player/dialogs/PlaylistFile.h"
+#include "player/playlists/PlaylistFile.h"
 
 namespace lumora {
 namespace {

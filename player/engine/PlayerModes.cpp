@@ -6,7 +6,6 @@
 #include "common/DescriptionNames.h"
 #include "common/PopupTexts.h"
 #include "platform/media/MediaControl.h"
-#include "player/dialogs/PlaylistFile.h"
 #include "player/disc/DiscReader.h"
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
@@ -25,6 +24,7 @@
 #include "player/engine/Transport.h"
 #include "player/engine/WindowGeometry.h"
 #include "player/engine/WindowZoom.h"
+#include "player/playlists/PlaylistFile.h"
 #include "player/settings/MovieMemory.h"
 
 namespace lumora {

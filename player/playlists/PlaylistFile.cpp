@@ -1,4 +1,4 @@
-#include "player/dialogs/PlaylistFile.h"
+#include "player/playlists/PlaylistFile.h"
 
 #include <QFileInfo>
 
