@@ -23,6 +23,15 @@ MessageText ParseMessageText(const QString& message) {
     return result;
 }
 
+int FittingMessageSize(int wanted, QSize room, const std::function<QSize(int)>& measure) {
+    int size = wanted;
+    for (; size > kSmallestMessageSize; --size) {
+        const QSize needed = measure(size);
+        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+    }
+    return size;
+}
+
 QPoint PlaceMessagePopup(QPoint pointer, QSize size, const QRect& screen) {
     int x = pointer.x() - size.width() / 2;
     int y = pointer.y() - size.height() / 2;

@@ -46,13 +46,12 @@ void TfrmMessage::FormShow() {
     font.setBold(true);
     // The text keeps its size where it fits; a message too large for the popup is set smaller
     // rather than cut off.
-    const QRect room = rect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
-    for (int size = message.PointSize; size >= 6; --size) {
-        font.setPointSize(size);
-        const QRect needed =
-            QFontMetrics(font).boundingRect(QRect(), Qt::AlignCenter, message.Text);
-        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
-    }
+    const QSize room = rect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin).size();
+    font.setPointSize(FittingMessageSize(message.PointSize, room, [&](int size) {
+        QFont sized = font;
+        sized.setPointSize(size);
+        return QFontMetrics(sized).boundingRect(QRect(), Qt::AlignCenter, message.Text).size();
+    }));
     lblMessage_->setFont(font);
     lblMessage_->setText(message.Text);
     lblMessage_->adjustSize();

@@ -30,6 +30,26 @@ TEST(MessageText, SizeAndLines) {
     }
 }
 
+// A message keeps its size where it fits the popup and is set smaller, never cut, where not.
+TEST(MessageText, TheTypeSizeFitsThePopup) {
+    // A text 10 pixels wide and 2 high per point.
+    const auto measure = [](int size) { return QSize(size * 10, size * 2); };
+    struct Case {
+        int wanted;
+        QSize room;
+        int fitted;
+    };
+    const Case cases[] = {
+        {12, QSize(100, 30), 10},                  // 12 and 11 are too wide
+        {8, QSize(100, 30), 8},                    // fits as asked
+        {3, QSize(100, 30), 3},                    // a small size asked for stays small
+        {12, QSize(10, 1), kSmallestMessageSize},  // nothing fits: the smallest size
+        {200, QSize(266, 126), 26},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingMessageSize(c.wanted, c.room, measure), c.fitted) << c.wanted;
+}
+
 TEST(MessageText, PlacedAtThePointerAndKeptOnTheScreen) {
     const QRect screen(0, 0, 1280, 1024);
     const QSize size(282, 142);
