@@ -100,16 +100,18 @@ QJsonObject Answer(lumora::Player& player, const QJsonObject& request) {
 }
 
 // Requests that change the player run once their answer has gone out, so a sender never waits
-// for a popup the request brings up.
+// for a popup the request brings up, and one after another in the order they came.
 void Act(lumora::Player& player, const QJsonObject& request) {
     const QString kind = request.value("request").toString();
     if (kind == u"handover") {
         const lumora::HandedOverCommandLine handed = lumora::HandedOverArguments(request);
-        player.ReceiveCommandLine(handed.Arguments, handed.CurrentDir);
+        player.QueueRemoteRequest(
+            [&player, handed] { player.ReceiveCommandLine(handed.Arguments, handed.CurrentDir); });
     } else if (kind == u"command") {
-        player.DispatchCommand(request.value("command").toInt());
+        const int n = request.value("command").toInt();
+        player.QueueRemoteRequest([&player, n] { player.DispatchCommand(n); });
     } else if (kind == u"quit")
-        player.ShutDown();
+        player.QueueRemoteRequest([&player] { player.ShutDown(); });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "player/engine/MenuPages.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/OnScreenDisplay.h"
+#include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/QuickIni.h"
 #include "player/engine/RecentFiles.h"
@@ -78,8 +79,9 @@ void PlayerModes::PlayOrResume() {
         case PlayerState::Menu:
             if (const MovieRecord* record = CurrentRecord(settings);
                 record && record->LastPlayPosition != 0) {
+                const int start = session.StartCount;
                 if (!context_.Parts.Movie->StartMainMovie(record->LastPlayPosition)) {
-                    StopPlayback();
+                    StopFailedStart(start);
                     return;
                 }
             }
@@ -105,6 +107,7 @@ void PlayerModes::PlayOrResume() {
             }
             starting_ = true;
             startStopped_ = false;
+            ++session.StartCount;
             video.setRate(1);
             const bool started = settings.FileMode == kLumoMode
                                      ? StartDisc()
@@ -191,6 +194,7 @@ void PlayerModes::StopPlayback() {
     DisplayRefresh& display = *context_.Parts.Display;
     MoviePlayback& movie = *context_.Parts.Movie;
     movie.CancelCdPrompt();
+    ++session.StartCount;
     if (starting_) startStopped_ = true;
     context_.Parts.Shuttle->StopWinding();
     if (session.Fullscreen) context_.Parts.Zoom->CycleZoom(0);
@@ -204,7 +208,10 @@ void PlayerModes::StopPlayback() {
         }
     }
     session.State = PlayerState::Idle;
-    session.OverlayState = session.OverlayState == 3 ? 2 : 0;
+    // A placed overlay stays placed (shown or ready), so it comes back at once for the next
+    // disc; a countdown under way starts again.
+    session.OverlayState =
+        session.OverlayState >= kOverlayReady ? kOverlayReady : kOverlayNotPlaced;
     display.ShowNumberDigits(false);
     session.ResumeFrame = 0;
     context_.Popup.ClosePopup();
@@ -230,6 +237,10 @@ void PlayerModes::StopPlayback() {
     const auto copies = context_.Parts.Audio->CopiesOnStop();
     ClearDiscDescription(context_.Disc);
     if (copies) context_.Parts.Audio->OfferDeletion(*copies);
+}
+
+void PlayerModes::StopFailedStart(int start) {
+    if (context_.Session.StartCount == start) StopPlayback();
 }
 
 void PlayerModes::SwitchFileMode() {

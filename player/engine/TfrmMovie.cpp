@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -18,6 +19,14 @@
 #include "player/engine/WindowGeometry.h"
 
 namespace lumora {
+namespace {
+
+// The countdown's halo, in pixels around the text.
+constexpr qreal kCountdownHaloBlur = 3;
+// The hint's distance from the top of the window.
+constexpr int kHintTop = 24;
+
+}  // namespace
 
 TfrmMovie::TfrmMovie(QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -29,6 +38,7 @@ TfrmMovie::TfrmMovie(QWidget* parent)
       osd_(new lumora::OsdLayer(this)),
       lblCD1_(new QLabel(this)),
       lblCD2_(new QLabel(this)),
+      lblHint_(new QLabel(this)),
       frmBlack_(std::make_unique<QWidget>(
           nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)) {
     setObjectName(QStringLiteral("TfrmMovie"));
@@ -60,8 +70,23 @@ TfrmMovie::TfrmMovie(QWidget* parent)
         white.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(white);
         label->setFont(QFont(QStringLiteral("Arial"), 10));
+        // A dark halo keeps the white text readable over a white picture.
+        auto* halo = new QGraphicsDropShadowEffect(label);
+        halo->setColor(Qt::black);
+        halo->setOffset(1, 1);
+        halo->setBlurRadius(kCountdownHaloBlur);
+        label->setGraphicsEffect(halo);
         label->hide();
     }
+    lblHint_->setObjectName(QStringLiteral("lblHint"));
+    lblHint_->setStyleSheet(QStringLiteral(
+        "color: white; background: rgba(0, 0, 0, 170); border-radius: 6px; padding: 6px 12px;"));
+    lblHint_->setFont(QFont(QStringLiteral("Arial"), 11));
+    lblHint_->setCursor(Qt::PointingHandCursor);
+    lblHint_->installEventFilter(this);
+    lblHint_->hide();
+    tmrHint_.setSingleShot(true);
+    connect(&tmrHint_, &QTimer::timeout, lblHint_, &QWidget::hide);
     frmBlack_->setObjectName(QStringLiteral("TfrmBlack"));
     frmBlack_->setPalette(black);
     frmBlack_->setAutoFillBackground(true);
@@ -113,7 +138,8 @@ void TfrmMovie::PlaceAbove(const QRect& controlBarFrame, QSize picture) {
     show();
     // The window frame is the window system's: measured, not assumed.
     const QSize frame = frameGeometry().size() - size();
-    move(MovieWindowFrame(controlBarFrame, picture, frame).topLeft());
+    move(
+        MovieWindowFrame(controlBarFrame, picture, frame, screen()->availableGeometry()).topLeft());
 }
 
 void TfrmMovie::MoveOutOfSight() { move(x(), kOutOfSightTop); }
@@ -174,6 +200,30 @@ void TfrmMovie::SetWindowClick(std::function<void()> clicked) {
     windowClicked_ = std::move(clicked);
 }
 
+void TfrmMovie::ShowHint(const QString& text, int milliseconds) {
+    tmrHint_.stop();
+    if (text.isEmpty()) {
+        lblHint_->hide();
+        return;
+    }
+    lblHint_->setText(text);
+    lblHint_->adjustSize();
+    lblHint_->move((width() - lblHint_->width()) / 2, kHintTop);
+    lblHint_->show();
+    lblHint_->raise();
+    tmrHint_.start(milliseconds);
+}
+
+void TfrmMovie::SetHintClick(std::function<void()> clicked) { hintClicked_ = std::move(clicked); }
+
+bool TfrmMovie::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblHint_ && event->type() == QEvent::MouseButtonRelease) {
+        if (hintClicked_) hintClicked_();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TfrmMovie::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
 
 void TfrmMovie::mouseReleaseEvent(QMouseEvent* event) {
@@ -182,6 +232,7 @@ void TfrmMovie::mouseReleaseEvent(QMouseEvent* event) {
 
 void TfrmMovie::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (lblHint_->isVisible()) lblHint_->move((width() - lblHint_->width()) / 2, kHintTop);
     if (lblCD2_->isVisible()) ShowCountdown(lblCD2_->text().toInt());
 }
 
