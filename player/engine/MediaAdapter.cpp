@@ -116,13 +116,10 @@ void MediaAdapter::UnloadAudio() {
     emit MuteShown(settings_.Mute);
 }
 
-// The narrowed video area is hidden too: a one-pixel column of the last picture would stay on
-// screen while nothing is loaded (the CD prompt), until the next file shows it again.
 void MediaAdapter::UnloadMedia() {
     movie_.MPlayer().setFileName(QString());
     const QRect area = movie_.VideoAreaRect();
     movie_.SetVideoArea(QRect(area.topLeft(), QSize(1, area.height())));
-    movie_.ShowVideoArea(false);
     UnloadAudio();
 }
 

@@ -209,6 +209,9 @@ bool MoviePlayback::RequestCd(int n) {
     MovieClock& clock = *context_.Parts.Clock;
     DiscDrive& drive = *context_.Parts.Drive;
     clock.Stop();
+    // Nothing is loaded while the prompt waits: the video area, narrowed to a column by the
+    // unload, is hidden until the next file shows it.
+    context_.Movie.ShowVideoArea(false);
     session.CdPromptOpen = true;
     session.CdPromptCancelled = false;
     context_.Popup.SetPendingMessage(
