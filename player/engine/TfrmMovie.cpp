@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -15,14 +14,13 @@
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPictureWidget.h"
 #include "player/engine/OsdLayer.h"
+#include "player/engine/OutlinedLabel.h"
 #include "player/engine/SubtitleOverlay.h"
 #include "player/engine/WindowGeometry.h"
 
 namespace lumora {
 namespace {
 
-// The countdown's halo, in pixels around the text.
-constexpr qreal kCountdownHaloBlur = 3;
 // The hint's distance from the top of the window.
 constexpr int kHintTop = 24;
 
@@ -36,8 +34,8 @@ TfrmMovie::TfrmMovie(QWidget* parent)
       cmdDummy_(new QPushButton(this)),
       subtitles_(new SubtitleOverlay(this)),
       osd_(new lumora::OsdLayer(this)),
-      lblCD1_(new QLabel(this)),
-      lblCD2_(new QLabel(this)),
+      lblCD1_(new OutlinedLabel(this)),
+      lblCD2_(new OutlinedLabel(this)),
       lblHint_(new QLabel(this)),
       frmBlack_(std::make_unique<QWidget>(
           nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)) {
@@ -70,12 +68,6 @@ TfrmMovie::TfrmMovie(QWidget* parent)
         white.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(white);
         label->setFont(QFont(QStringLiteral("Arial"), 10));
-        // A dark halo keeps the white text readable over a white picture.
-        auto* halo = new QGraphicsDropShadowEffect(label);
-        halo->setColor(Qt::black);
-        halo->setOffset(1, 1);
-        halo->setBlurRadius(kCountdownHaloBlur);
-        label->setGraphicsEffect(halo);
         label->hide();
     }
     lblHint_->setObjectName(QStringLiteral("lblHint"));
