@@ -309,6 +309,8 @@ class PlayerEndToEndTest : public QObject {
         QCOMPARE(command(33), 0);  // play movie
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
                                   QString("MainMovie"), 20000);
+        // The language commands wait for the fullscreen overlay's placement.
+        QTRY_VERIFY_WITH_TIMEOUT(home.state().value("OverlayShown").toBool(), 20000);
         QCOMPARE(command(34), 0);  // German
         playsOn("German from the start");
 
