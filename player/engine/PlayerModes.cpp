@@ -41,6 +41,13 @@ QString Extension(const QString& name) {
     return dot < 0 ? QString() : name.mid(dot).toUpper();
 }
 
+// A subtitle whose file gave no cues (missing or unreadable) is not remembered for the next
+// start.
+bool SubtitleLoaded(const DiscDescription& disc) {
+    const int n = disc.CurrentSubtitle;
+    return n >= 1 && disc.Tables.InRange(n) && disc.Tables[n].Count > 0;
+}
+
 MovieRecord* CurrentRecord(LumoraSettings& settings) {
     const int n = settings.CurrentMovie;
     if (n < 1 || n > std::min(settings.MovieCount, kMovieCapacity)) return nullptr;
@@ -204,7 +211,7 @@ void PlayerModes::StopPlayback() {
         if (MovieRecord* record = CurrentRecord(settings)) {
             record->LastPlayPosition = movie.CurrentMovieFrame();
             record->LastLang = context_.Disc.CurrentLanguage;
-            record->LastSub = context_.Disc.CurrentSubtitle;
+            record->LastSub = SubtitleLoaded(context_.Disc) ? context_.Disc.CurrentSubtitle : 0;
         }
     }
     session.State = PlayerState::Idle;

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/media/MediaControl.h"
@@ -203,6 +204,36 @@ class SubtitleScreenTest : public QObject {
         QVERIFY(!texts.isEmpty() && texts.size() <= 5);
         for (const QString& text : texts) QVERIFY(text.size() <= kLaidOutLineCharacters);
         rig->engine.Modes().StopPlayback();
+    }
+
+    // A subtitle whose file is missing shows nothing and is not remembered; one that loaded is.
+    void aSubtitleThatDidNotLoadIsNotRemembered() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(LUMORA_DEMO_DISC "/SUBS/english.sub", dir.filePath("english.sub")));
+        QFile description(dir.filePath("LUMO.INI"));
+        QVERIFY(description.open(QIODevice::WriteOnly));
+        description.write(
+            "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Subs\r\nID=Subs\r\n[MOVIE]\r\n"
+            "Directory=" LUMORA_DEMO_DISC
+            "/MOVIE/\r\nAVIName=LUMO_CD1.AVI\r\n"
+            "[SUBTITLES]\r\n1=ENG English\r\nFile=english.sub\r\n"
+            "2=GON Gone\r\nFile=gone.sub\r\n");
+        description.close();
+        const struct { int subtitle, remembered; } cases[] = {{1, 1}, {2, 0}};
+        for (const auto& c : cases) {
+            auto rig = std::make_unique<EngineRig>();
+            rig->settings->FileMode = kLumoMode;
+            rig->settings->MovieSource = 2;
+            rig->settings->MoviePath = description.fileName();
+            rig->engine.Modes().PlayOrResume();
+            QCOMPARE(rig->session.State, PlayerState::MainMovie);
+            for (int i = 0; i < c.subtitle; ++i) QVERIFY(Dispatch(*rig, Command::NextSubtitle));
+            QCOMPARE(rig->disc->CurrentSubtitle, c.subtitle);
+            const int movie = rig->settings->CurrentMovie;
+            rig->engine.Modes().StopPlayback();
+            QVERIFY(movie >= 1);
+            QCOMPARE(rig->settings->Movies[static_cast<size_t>(movie)].LastSub, c.remembered);
+        }
     }
 
     void transparentModeDrawsShadowsAndTheCommandsCycle() {
