@@ -76,6 +76,9 @@ TfrmMovie::TfrmMovie(QWidget* parent)
     lblHint_->setFont(QFont(QStringLiteral("Arial"), 11));
     lblHint_->setCursor(Qt::PointingHandCursor);
     lblHint_->installEventFilter(this);
+    // The layers raise themselves as they show; the hint stays above them.
+    subtitles_->installEventFilter(this);
+    osd_->installEventFilter(this);
     lblHint_->hide();
     tmrHint_.setSingleShot(true);
     connect(&tmrHint_, &QTimer::timeout, lblHint_, &QWidget::hide);
@@ -213,6 +216,8 @@ bool TfrmMovie::eventFilter(QObject* watched, QEvent* event) {
         if (hintClicked_) hintClicked_();
         return true;
     }
+    if (watched != lblHint_ && event->type() == QEvent::ZOrderChange && lblHint_->isVisible())
+        lblHint_->raise();
     return QWidget::eventFilter(watched, event);
 }
 

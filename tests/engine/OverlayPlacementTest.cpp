@@ -146,11 +146,17 @@ class OverlayPlacementTest : public QObject {
         QVERIFY(!hint.isVisible());
         rig->engine.Modes().StopPlayback();
 
+        // With the transparent overlay placed, the hint stays above its layers and takes the
+        // click.
         auto second = std::make_unique<EngineRig>();
+        second->settings->TransparentInUse = true;
         PlayDemoDisc(*second);
         GoFullscreen(*second);
         QLabel& shown = second->movie.Hint();
+        QTRY_COMPARE_WITH_TIMEOUT(second->session.OverlayState, kOverlayShown, 6000);
         QVERIFY(shown.isVisible());
+        QTRY_COMPARE(QApplication::widgetAt(shown.mapToGlobal(shown.rect().center())),
+                     static_cast<QWidget*>(&shown));
         const int saves = second->saves;
         QTest::mouseClick(&shown, Qt::LeftButton);
         QVERIFY(!shown.isVisible());
