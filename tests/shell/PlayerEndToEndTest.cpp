@@ -332,6 +332,11 @@ class PlayerEndToEndTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 6, 20000);
         playsOn("on CD 2");
         QCOMPARE(home.state().value("CDNumber").toInt(), 2);
+
+        burst({17, 17});  // back to CD 1
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 4, 20000);
+        playsOn("back on CD 1");
+        QCOMPARE(home.state().value("CDNumber").toInt(), 1);
         QCOMPARE(home.run({"--remote", "quit"}), 0);
         QVERIFY(player.waitForFinished(20000));
     }
