@@ -240,7 +240,10 @@ area_box() { # AREA -> "l t w h"
   echo "$l $t $((r - l)) $((b - t))"
 }
 
-video_codec=(-c:v mpeg4 -vtag XVID -q:v 5 -g 50 -pix_fmt yuv420p -r "$FPS")
+# -avoid_negative_ts disabled keeps frame n at time n / rate: by default the muxer shifts the
+# picture behind the MP3 encoder's delay and leaves an empty index chunk at the start, so every
+# frame would be read one later than it is (packet times 0, 2, 3, ...).
+video_codec=(-c:v mpeg4 -vtag XVID -q:v 5 -g 50 -pix_fmt yuv420p -r "$FPS" -avoid_negative_ts disabled)
 audio_codec=(-c:a libmp3lame -b:a 64k -ac 1 -ar 44100)
 
 # ---------------------------------------------------------------------------------------------

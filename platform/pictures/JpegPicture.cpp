@@ -17,6 +17,7 @@ struct ErrorManager {
     jpeg_error_mgr Base;
     std::jmp_buf Jump;
     char Message[JMSG_LENGTH_MAX];
+    char Warning[JMSG_LENGTH_MAX];
 };
 
 void ExitOnError(j_common_ptr info) {
@@ -25,8 +26,12 @@ void ExitOnError(j_common_ptr info) {
     std::longjmp(errors->Jump, 1);
 }
 
-// Warnings (a damaged stream that still decodes) are not reported.
-void IgnoreMessage(j_common_ptr, int) {}
+// The first warning (a damaged stream that still decodes) is kept; trace messages are not.
+void KeepWarning(j_common_ptr info, int level) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    if (level < 0 && errors->Warning[0] == '\0')
+        (*info->err->format_message)(info, errors->Warning);
+}
 
 // Decodes into image, which the caller owns; no C++ object with a destructor lives in the frame
 // that longjmp leaves. Returns an empty text on success, else the reason.
@@ -34,8 +39,9 @@ const char* Decode(const QByteArray& data, int maxSide, QImage* image, ErrorMana
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&errors->Base);
     errors->Base.error_exit = ExitOnError;
-    errors->Base.emit_message = IgnoreMessage;
+    errors->Base.emit_message = KeepWarning;
     errors->Message[0] = '\0';
+    errors->Warning[0] = '\0';
     if (setjmp(errors->Jump)) {
         jpeg_destroy_decompress(&info);
         return errors->Message;
@@ -86,13 +92,16 @@ JpegPicture ReadJpegPicture(const QByteArray& data, int maxSide) {
         return picture;
     }
     picture.Image = std::move(image);
+    picture.Damage = QString::fromLatin1(errors.Warning);
     return picture;
 }
 
 JpegPicture ReadJpegPictureFile(const QString& path, int maxSide) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {QImage(), QStringLiteral("File not found")};
-    if (file.size() > kMaxFileBytes) return {QImage(), QStringLiteral("picture too large")};
+    if (!file.open(QIODevice::ReadOnly))
+        return {QImage(), QStringLiteral("File not found"), QString()};
+    if (file.size() > kMaxFileBytes)
+        return {QImage(), QStringLiteral("picture too large"), QString()};
     return ReadJpegPicture(file.readAll(), maxSide);
 }
 

@@ -16,6 +16,9 @@ inline constexpr long long kMaxPicturePixels = 4096LL * 4096;
 struct JpegPicture {
     QImage Image;   // null when the picture was refused
     QString Error;  // why, when it was
+    // libjpeg's warning when the data is damaged (cut short, a corrupt segment) but decoded:
+    // the image is then partly grey. Empty for a sound picture.
+    QString Damage;
 };
 
 // maxSide lowers the largest side taken (skins take less than menus); never above

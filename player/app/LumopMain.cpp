@@ -112,17 +112,20 @@ QJsonObject Answer(lumora::Player& player, const QJsonObject& request) {
 }
 
 // Requests that change the player run once their answer has gone out, so a sender never waits
-// for a popup the request brings up.
+// for a popup the request brings up, and one after another in the order they came.
 void Act(lumora::Player& player, const QJsonObject& request) {
     const QString kind = request.value("request").toString();
     if (kind == u"handover") {
         const lumora::HandedOverCommandLine handed = lumora::HandedOverArguments(request);
-        player.ReceiveCommandLine(handed.Arguments, handed.CurrentDir);
+        player.QueueRemoteRequest(
+            [&player, handed] { player.ReceiveCommandLine(handed.Arguments, handed.CurrentDir); });
     } else if (kind == u"command") {
-        if (const lumora::CommandRow* command = CommandOf(request))
-            player.DispatchCommand(static_cast<int>(command->Id));
+        if (const lumora::CommandRow* command = CommandOf(request)) {
+            const int n = static_cast<int>(command->Id);
+            player.QueueRemoteRequest([&player, n] { player.DispatchCommand(n); });
+        }
     } else if (kind == u"quit")
-        player.ShutDown();
+        player.QueueRemoteRequest([&player] { player.ShutDown(); });
 }
 
 }  // namespace

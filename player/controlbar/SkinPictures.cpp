@@ -26,8 +26,10 @@ QString FindFile(const QDir& folder, const QString& name) {
 
 }  // namespace
 
+// A damaged picture would leave parts of the bar grey: it is refused like an unreadable one.
 QImage ReadJpegData(const QByteArray& data) {
-    return ReadJpegPicture(data, kMaxSkinPictureSide).Image;
+    JpegPicture picture = ReadJpegPicture(data, kMaxSkinPictureSide);
+    return picture.Damage.isEmpty() ? std::move(picture.Image) : QImage();
 }
 
 QImage ReadJpeg(const QString& path) {

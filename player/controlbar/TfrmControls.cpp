@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -41,6 +42,8 @@ const RingButton* RingButtonOf(RingZone zone) {
         if (button.Zone == zone) return &button;
     return nullptr;
 }
+
+constexpr int kTitlePixels = 11;
 
 QFont LabelFont(int pixels, bool bold) {
     QFont font(QStringLiteral("Arial"));
@@ -164,12 +167,13 @@ void TfrmControls::DrawDisplay(QPainter& painter) const {
                         QPoint(kChapterDigitLeft[i], kDigitTop));
     }
     painter.setPen(Qt::white);
-    painter.setFont(LabelFont(11, false));
+    painter.setFont(LabelFont(kTitlePixels, false));
+    const QStringList titles = ShownTitleLines();
     if (d.TitleLine2.isEmpty()) {
-        painter.drawText(kTitleLine1Single, Qt::AlignCenter, d.TitleLine1);
+        painter.drawText(kTitleLine1Single, Qt::AlignCenter, titles[0]);
     } else {
-        painter.drawText(kTitleLine1Double, Qt::AlignCenter, d.TitleLine1);
-        painter.drawText(kTitleLine2, Qt::AlignCenter, d.TitleLine2);
+        painter.drawText(kTitleLine1Double, Qt::AlignCenter, titles[0]);
+        painter.drawText(kTitleLine2, Qt::AlignCenter, titles[1]);
     }
     painter.setFont(LabelFont(10, true));
     if (d.LanguageLabel.isEmpty())
@@ -362,6 +366,13 @@ void TfrmControls::dropEvent(QDropEvent* event) {
     if (paths.isEmpty()) return;
     event->acceptProposedAction();
     emit FilesDropped(paths);
+}
+
+// A title line wider than its place ends in "…" rather than being cut at both sides.
+QStringList TfrmControls::ShownTitleLines() const {
+    const QFontMetrics metrics(LabelFont(kTitlePixels, false));
+    return {metrics.elidedText(display_.TitleLine1, Qt::ElideRight, kTitleLine1Single.width()),
+            metrics.elidedText(display_.TitleLine2, Qt::ElideRight, kTitleLine2.width())};
 }
 
 }  // namespace lumora

@@ -35,6 +35,8 @@ class TfrmControls : public QWidget, public ControlBarView {
     void SetTopmost(bool topmost) override;
 
     const ControlBarDisplay& Display() const { return display_; }
+    // The two title lines as drawn, each fitted to its place.
+    QStringList ShownTitleLines() const;
 
     // The skin in folder (with its trailing separator); on failure the error box and the
     // default skin. True when the folder's skin is in use.

@@ -70,6 +70,10 @@ class MovieView {
     virtual void SetWindowClick(std::function<void()> clicked) = 0;
     // The layer above the subtitles that draws the on-screen display.
     virtual OsdView& OsdLayer() = 0;
+    // A short hint at the top of the window, above everything in it, for that long; an empty
+    // text hides it. Where a click on it is reported.
+    virtual void ShowHint(const QString& text, int milliseconds) = 0;
+    virtual void SetHintClick(std::function<void()> clicked) = 0;
 };
 
 // The standard dialogs the engine opens.

@@ -123,8 +123,8 @@ void ListPopup::ChooseFrame(int frame) {
         if (context_.Session.State != PlayerState::MainMovie) return;
         movie.ResyncChapter();
         context_.Parts.Display->RefreshChapterDisplay();
-    } else if (!movie.StartMainMovie(frame)) {
-        context_.Parts.Modes->StopPlayback();
+    } else if (const int start = context_.Session.StartCount; !movie.StartMainMovie(frame)) {
+        context_.Parts.Modes->StopFailedStart(start);
     }
 }
 
@@ -148,12 +148,14 @@ void ListPopup::ChooseListItem(ListKind kind, int n) {
         case ListKind::Languages:
             parts.Audio->ChangeLanguage(n - 1);
             return;
-        case ListKind::Specials:
+        case ListKind::Specials: {
+            const int start = context_.Session.StartCount;
             if (parts.Movie->StartSpecial(n, 0))
                 context_.Movie.ClearMenuPicture();
             else
-                parts.Modes->StopPlayback();
+                parts.Modes->StopFailedStart(start);
             return;
+        }
         case ListKind::Subtitles:
             parts.Subtitles->ChooseSubtitle(n == count ? 0 : n);
             return;

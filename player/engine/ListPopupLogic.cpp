@@ -71,18 +71,29 @@ ListMetrics MetricsFor(int count) {
     ListMetrics m;
     m.FontSize = count <= 10 ? 12 : count <= 20 ? 10 : count <= 50 ? 8 : 7;
     m.Pitch = m.FontSize * 3 / 2;
-    const int lines = std::clamp(count, 0, kMaxListItems) * m.Pitch;
+    const int items = std::clamp(count, 0, kMaxListItems);
+    m.Columns = items > kListColumnItems ? 2 : 1;
+    m.Rows = (items + m.Columns - 1) / m.Columns;
+    const int lines = m.Rows * m.Pitch;
     m.MiddleHeight = lines / 2 * 2 + 8;
     m.Height = kListTopHeight + m.MiddleHeight + kListBottomHeight;
     return m;
 }
 
-int ItemTop(int k, const ListMetrics& metrics) { return (k - 1) * metrics.Pitch + kListItemTop; }
+QRect ItemRect(int k, const ListMetrics& metrics) {
+    const int rows = std::max(metrics.Rows, 1);
+    const int width = kListItemWidth / metrics.Columns;
+    return {kListItemLeft + (k - 1) / rows * width, kListItemTop + (k - 1) % rows * metrics.Pitch,
+            width, metrics.Pitch};
+}
 
 int ItemAt(QPoint p, int count, const ListMetrics& metrics) {
     if (p.x() < kListItemLeft || p.x() >= kListItemLeft + kListItemWidth) return 0;
     if (p.y() < kListItemTop) return 0;
-    const int k = (p.y() - kListItemTop) / metrics.Pitch + 1;
+    const int row = (p.y() - kListItemTop) / metrics.Pitch;
+    if (row >= std::max(metrics.Rows, 1)) return 0;
+    const int column = (p.x() - kListItemLeft) / (kListItemWidth / metrics.Columns);
+    const int k = column * std::max(metrics.Rows, 1) + row + 1;
     return k <= std::min(count, kMaxListItems) ? k : 0;
 }
 

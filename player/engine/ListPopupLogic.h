@@ -35,16 +35,22 @@ ListContents ListOf(ListKind kind, const DiscDescription& disc, const MovieRecor
                     const QStringList* playlist);
 const char* ListKindName(ListKind kind);
 
+// Up to this many items stand in one column; a longer list goes on in a second column beside
+// the first, so that a list of a hundred fits a screen.
+inline constexpr int kListColumnItems = 50;
+
 struct ListMetrics {
     int FontSize = 12;
     int Pitch = 18;
+    int Columns = 1;
+    int Rows = 0;  // items in a column
     int MiddleHeight = 8;
     int Height = kListTopHeight + 8 + kListBottomHeight;
 };
 ListMetrics MetricsFor(int count);
 
-// The top of item k (1..count) in the popup.
-int ItemTop(int k, const ListMetrics& metrics);
+// Where item k (1..count) stands in the popup: down the first column, then the second.
+QRect ItemRect(int k, const ListMetrics& metrics);
 // The item (1..count) at point p of the popup, 0 for none.
 int ItemAt(QPoint p, int count, const ListMetrics& metrics);
 // The popup's top-left: left edge at the pointer, bottom at the pointer, kept on the screen.

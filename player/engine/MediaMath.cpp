@@ -69,11 +69,14 @@ QStringList TimeMarkLabels(int count, int movieFrames, double frameRate) {
 
 int TimeMarkCount(int screenWidth) { return screenWidth / 56 - 2; }
 
-QRect MovieWindowFrame(const QRect& controlBar, QSize picture, QSize frame) {
+QRect MovieWindowFrame(const QRect& controlBar, QSize picture, QSize frame, const QRect& screen) {
     const int outerWidth = picture.width() + frame.width();
     const int outerHeight = picture.height() + frame.height();
-    const int left = controlBar.left() + (controlBar.width() - outerWidth) / 2;
-    return {left, controlBar.top() - outerHeight, outerWidth, outerHeight};
+    int left = controlBar.left() + (controlBar.width() - outerWidth) / 2;
+    int top = controlBar.top() - outerHeight;
+    left = std::max(std::min(left, screen.right() + 1 - outerWidth), screen.left());
+    top = std::max(std::min(top, screen.bottom() + 1 - outerHeight), screen.top());
+    return {left, top, outerWidth, outerHeight};
 }
 
 }  // namespace lumora

@@ -45,7 +45,9 @@ QStringList TimeMarkLabels(int count, int movieFrames, double frameRate);
 int TimeMarkCount(int screenWidth);
 
 // The movie window's frame, centred above the control bar's frame and touching it; the picture is
-// its client area and frame the room its window frame takes around it.
-QRect MovieWindowFrame(const QRect& controlBar, QSize picture, QSize frame);
+// its client area and frame the room its window frame takes around it. The window is moved onto
+// screen where it would reach past an edge (a window larger than the screen keeps its top left
+// corner on it).
+QRect MovieWindowFrame(const QRect& controlBar, QSize picture, QSize frame, const QRect& screen);
 
 }  // namespace lumora

@@ -15,6 +15,17 @@ QString TakeFirst(QString& text) {
     return first;
 }
 
+// An optional sign and decimal digits, of any length.
+bool IsNumber(const QString& trimmed) {
+    if (trimmed.isEmpty()) return false;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        const bool sign = i == 0 && (c == u'+' || c == u'-') && trimmed.size() > 1;
+        if (!sign && (c < u'0' || c > u'9')) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<MenuAction> SplitActions(const QString& actions, const QString& parameters) {
@@ -36,12 +47,7 @@ ActionAtEnd SplitActionAtEnd(const QString& text) {
 
 std::optional<int> WholeNumber(const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return std::nullopt;
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        const QChar c = trimmed[i];
-        const bool sign = i == 0 && (c == u'+' || c == u'-') && trimmed.size() > 1;
-        if (!sign && (c < u'0' || c > u'9')) return std::nullopt;
-    }
+    if (!IsNumber(trimmed)) return std::nullopt;
     bool ok = false;
     const int value = trimmed.toInt(&ok);
     if (!ok) return std::nullopt;
@@ -51,12 +57,13 @@ std::optional<int> WholeNumber(const QString& text) {
 std::optional<int> PageOfParameter(int current, const QString& parameter) {
     const QString trimmed = parameter.trimmed();
     const bool relative = trimmed.startsWith(u'+') || trimmed.startsWith(u'-');
+    if (!IsNumber(trimmed)) return std::nullopt;
     const std::optional<int> number = WholeNumber(trimmed);
-    if (!number) return std::nullopt;
+    if (!number) return kNoSuchPage;
     if (!relative) return number;
     const long long page = static_cast<long long>(current) + *number;
     if (page < std::numeric_limits<int>::min() || page > std::numeric_limits<int>::max())
-        return std::nullopt;
+        return kNoSuchPage;
     return static_cast<int>(page);
 }
 

@@ -32,8 +32,10 @@ ActionAtEnd SplitActionAtEnd(const QString& text);
 // An optional sign and decimal digits (blanks around them allowed) that fit an int.
 std::optional<int> WholeNumber(const QString& text);
 
-// The page an action 1 goes to: "+k" and "-k" count from current, any other text is the page
-// itself. Nothing for a text that is not a number or a result outside the int range.
+// The page an action 1 goes to: "+k" and "-k" count from current, any other number is the page
+// itself. Nothing for a text that is not a number; a number or a result too large for an int is
+// kNoSuchPage, so that every page beyond the disc's is reported alike.
+inline constexpr int kNoSuchPage = -1;
 std::optional<int> PageOfParameter(int current, const QString& parameter);
 
 // Where ActivatePage(n) lands with SkipTransitions on: from n along the jumps of video pages

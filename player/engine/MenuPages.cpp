@@ -231,7 +231,8 @@ void MenuPages::tmrMenuInactTimer() {
     if (!settings.AutoStartMovie || !MenuActive()) return;
     if (++session.MenuIdleSeconds != settings.AutoStartMovieSec) return;
     session.MenuIdleSeconds = 0;
-    if (!context_.Parts.Movie->StartMainMovie(0)) context_.Parts.Modes->StopPlayback();
+    const int start = session.StartCount;
+    if (!context_.Parts.Movie->StartMainMovie(0)) context_.Parts.Modes->StopFailedStart(start);
 }
 
 void MenuPages::EnterMenu(int kind) {

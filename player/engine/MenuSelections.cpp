@@ -204,6 +204,7 @@ int MenuSelections::PointerSelection() const {
 void MenuSelections::RunActions(const QString& actions, const QString& parameters) {
     DiscDescription& disc = context_.Disc;
     EngineParts& parts = context_.Parts;
+    const int start = context_.Session.StartCount;
     for (const MenuAction& action : SplitActions(actions, parameters)) {
         // An action that left the menu (a start, or a stop after a failure) ends the list.
         if (!parts.Pages->MenuActive()) return;
@@ -218,14 +219,14 @@ void MenuSelections::RunActions(const QString& actions, const QString& parameter
                 break;
             }
             case kStartMovie:
-                if (!parts.Movie->StartMainMovie(0)) parts.Modes->StopPlayback();
+                if (!parts.Movie->StartMainMovie(0)) parts.Modes->StopFailedStart(start);
                 return;
             case kStartChapter:
                 if (!k || !disc.HasChapters || *k < 1 || *k > disc.ChapterCount ||
                     !disc.Chapters.InRange(*k))
                     break;
                 if (!parts.Movie->StartMainMovie(disc.Chapters[*k].StartFrame))
-                    parts.Modes->StopPlayback();
+                    parts.Modes->StopFailedStart(start);
                 return;
             case kShowMessage:
                 context_.Popup.ShowMessagePopup(action.Parameter, false);
@@ -234,7 +235,7 @@ void MenuSelections::RunActions(const QString& actions, const QString& parameter
                 if (!k || !disc.Specials.InRange(*k) || *k > disc.SpecialCount ||
                     disc.Specials[*k].FileName.isEmpty())
                     break;
-                if (!parts.Movie->StartSpecial(*k, 0)) parts.Modes->StopPlayback();
+                if (!parts.Movie->StartSpecial(*k, 0)) parts.Modes->StopFailedStart(start);
                 return;
             case kChangeLanguage:
                 if (disc.HasLanguages && k && *k >= 0 && *k <= disc.LanguageCount &&

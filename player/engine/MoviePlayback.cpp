@@ -69,8 +69,9 @@ bool MoviePlayback::StartMainMovie(int frame) {
     context_.Parts.Pages->StopPageTimers();
     if (session.Fullscreen) context_.Bar.HideBar();
 
-    if (!LoadMovieFile(CdOfFrame(disc, frame))) {
-        context_.Parts.Modes->StopPlayback();
+    const int start = ++session.StartCount;
+    if (!LoadMovieFile(CdOfFrame(disc, frame), LanguageFailure::PrimaryLanguage)) {
+        context_.Parts.Modes->StopFailedStart(start);
         return false;
     }
     if (disc.HasSubtitles && disc.SubtitleFormat > kFormatNative)
@@ -119,8 +120,9 @@ bool MoviePlayback::StartSpecial(int n, int frame) {
     GoFullscreenForMovie();
     context_.Parts.Pages->StopPageTimers();
     if (session.Fullscreen) context_.Bar.HideBar();
+    const int start = ++session.StartCount;
     if (!LoadMovieFile(n + kMaxCds)) {
-        context_.Parts.Modes->StopPlayback();
+        context_.Parts.Modes->StopFailedStart(start);
         return false;
     }
     session.ResumeFrame = 0;
@@ -158,7 +160,7 @@ void MoviePlayback::PlaceOverlayForMovie() {
     if (session.Fullscreen && !overlay.InProgress()) overlay.PlaceOverlay();
 }
 
-bool MoviePlayback::LoadMovieFile(int index) {
+bool MoviePlayback::LoadMovieFile(int index, LanguageFailure onLanguageFailure) {
     DiscDescription& disc = context_.Disc;
     context_.Media.UnloadMedia();
     QString file;
@@ -177,8 +179,15 @@ bool MoviePlayback::LoadMovieFile(int index) {
             return false;
         file = DiscFilePath(disc, disc.MovieDirectory, disc.Specials[index - kMaxCds].FileName);
     }
-    if (!context_.Media.LoadVideo(file, true, false) ||
-        (!special && !context_.Parts.Audio->LoadSecondaryAudio())) {
+    const bool loaded = context_.Media.LoadVideo(file, true, false);
+    bool languageLoaded = special || !loaded || context_.Parts.Audio->LoadSecondaryAudio();
+    if (!languageLoaded && onLanguageFailure == LanguageFailure::PrimaryLanguage) {
+        // The language's own message has been shown; the movie starts in the primary language.
+        disc.CurrentLanguage = 0;
+        context_.Media.UnloadAudio();
+        languageLoaded = true;
+    }
+    if (!loaded || !languageLoaded) {
         context_.Popup.ShowMessagePopup(
             PopupMessage(special ? Popup::SpecialLoadFailure : Popup::MovieLoadFailure), true);
         return false;
@@ -200,6 +209,9 @@ bool MoviePlayback::RequestCd(int n) {
     MovieClock& clock = *context_.Parts.Clock;
     DiscDrive& drive = *context_.Parts.Drive;
     clock.Stop();
+    // Nothing is loaded while the prompt waits: the video area, narrowed to a column by the
+    // unload, is hidden until the next file shows it.
+    context_.Movie.ShowVideoArea(false);
     session.CdPromptOpen = true;
     session.CdPromptCancelled = false;
     context_.Popup.SetPendingMessage(
@@ -276,9 +288,10 @@ void MoviePlayback::SeekMovieFrame(int frame) {
         session.State != PlayerState::Special && session.CurrentSpecial == 0) {
         const int cd = CdOfFrame(disc, frame);
         if (cd != disc.CDNumber) {
+            const int start = session.StartCount;
             context_.Media.UnloadMedia();
             if (!RequestCd(cd) || !LoadMovieFile(cd)) {
-                context_.Parts.Modes->StopPlayback();
+                context_.Parts.Modes->StopFailedStart(start);
                 return;
             }
         }
@@ -293,10 +306,11 @@ void MoviePlayback::SeekMovieFrame(int frame) {
 void MoviePlayback::ReturnToMovie() {
     PlayerSession& session = context_.Session;
     if (session.ResumeFrame == 0) return;
+    const int start = session.StartCount;
     const bool started = session.CurrentSpecial != 0
                              ? StartSpecial(session.CurrentSpecial, session.ResumeFrame)
                              : StartMainMovie(session.ResumeFrame);
-    if (!started) context_.Parts.Modes->StopPlayback();
+    if (!started) context_.Parts.Modes->StopFailedStart(start);
 }
 
 void MoviePlayback::MenuButton() {
@@ -317,8 +331,9 @@ void MoviePlayback::MenuButton() {
 
 void MoviePlayback::EnterMenu(int kind) { context_.Parts.Pages->EnterMenu(kind); }
 
+// Nothing is loaded while the CD prompt waits: the chapter steps are refused as Play is.
 void MoviePlayback::GoToChapter(int chapter) {
-    if (!context_.Disc.Chapters.InRange(chapter)) return;
+    if (context_.Session.CdPromptOpen || !context_.Disc.Chapters.InRange(chapter)) return;
     SeekMovieFrame(context_.Disc.Chapters[chapter].StartFrame);
     if (context_.Session.State != PlayerState::MainMovie) return;
     ResyncChapter();
@@ -368,11 +383,12 @@ void MoviePlayback::EndOfMovieMedia() {
         ((disc.CDNumber == 1 && (disc.CdFrames[2] > 0 || !disc.MovieFile[2].isEmpty())) ||
          (disc.CDNumber == 2 && disc.CdFrames[3] >= 1));
     if (nextCd) {
+        const int start = session.StartCount;
         if (LoadMovieFile(disc.CDNumber + 1) && session.State == PlayerState::MainMovie) {
             PlaySynchronised();
             context_.Parts.Display->RefreshButtons();
         } else {
-            context_.Parts.Modes->StopPlayback();
+            context_.Parts.Modes->StopFailedStart(start);
         }
         return;
     }

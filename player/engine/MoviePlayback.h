@@ -20,8 +20,11 @@ class MoviePlayback {
 
     bool StartMainMovie(int frame);
     bool StartSpecial(int n, int frame);
+    // What a load of the main movie does when the language's sound file does not load: abort
+    // (a language chosen now, a CD change), or go on in the primary language (a start).
+    enum class LanguageFailure { Abort, PrimaryLanguage };
     // Index 1..3 a CD of the main movie; 4 and above special feature index - 3.
-    bool LoadMovieFile(int index);
+    bool LoadMovieFile(int index, LanguageFailure onLanguageFailure = LanguageFailure::Abort);
     // Asks for CD n until it is found in a drive or the user cancels; true when found.
     bool RequestCd(int n);
     void SeekMovieFrame(int frame);

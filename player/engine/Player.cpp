@@ -28,6 +28,12 @@
 #include "player/settings/SettingsFile.h"
 
 namespace lumora {
+namespace {
+
+// How often requests that wait their turn look again whether it has come.
+constexpr int kRemoteRetryMs = 20;
+
+}  // namespace
 
 Player::Player(SettingsEnvironment environment, QObject* parent)
     : QObject(parent),
@@ -42,7 +48,18 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       drives_(std::make_unique<OpticalDrives>()),
       screenSaver_(std::make_unique<ScreenSaverInhibitor>()),
       audioPopups_(std::make_unique<AudioPopupForms>()),
-      settingsNotice_(*frmMessage_) {
+      settingsNotice_(*frmMessage_),
+      remoteQueue_([this](bool busy) {
+          if (session_.EventsHeld) return false;
+          // A request that waits for the user lets the next one run, as it lets keys act.
+          return !busy || session_.CdPromptOpen || session_.AudioPopupOpen ||
+                 frmMessage_->isVisible();
+      }) {
+    remoteRetry_.setSingleShot(true);
+    remoteRetry_.setInterval(kRemoteRetryMs);
+    connect(&remoteRetry_, &QTimer::timeout, this, [this] {
+        if (remoteQueue_.Drain()) remoteRetry_.start();
+    });
     frmControls_->setWindowTitle(QString::fromLatin1(kApplicationTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         environment_.ScreenWidth = screen->geometry().width();
@@ -203,6 +220,11 @@ void Player::ProcessCommandLine(const QStringList& arguments, const QString& cur
 }
 
 bool Player::DispatchCommand(int n) { return engine_->Commands().DispatchCommand(n); }
+
+void Player::QueueRemoteRequest(std::function<void()> request) {
+    remoteQueue_.Submit(std::move(request));
+    if (remoteQueue_.Waiting()) remoteRetry_.start();
+}
 
 void Player::SaveSettingsNow() { settingsNotice_.AfterSave(SaveSettings(settings_, environment_)); }
 

@@ -5,10 +5,13 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "player/disc/DiscDescription.h"
 #include "player/engine/PlayerSession.h"
+#include "player/engine/RemoteQueue.h"
 #include "player/engine/StateReport.h"
 #include "player/settings/LumoraSettings.h"
 #include "player/settings/SettingsEnvironment.h"
@@ -49,6 +52,10 @@ class Player : public QObject {
     // Runs player command n as a key would; true when its guard let it run.
     bool DispatchCommand(int n);
 
+    // A request of the remote channel, run in its turn: after the requests before it have
+    // finished and never inside the language synchronisation's wait.
+    void QueueRemoteRequest(std::function<void()> request);
+
     // Stops, saves the settings and closes the windows, which ends the program.
     void ShutDown();
 
@@ -88,6 +95,8 @@ class Player : public QObject {
     std::unique_ptr<PlayerEngine> engine_;
     std::unique_ptr<BarInput> barInput_;
     SettingsFileNotice settingsNotice_;
+    RemoteQueue remoteQueue_;
+    QTimer remoteRetry_;
 };
 
 }  // namespace lumora

@@ -50,8 +50,12 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
     MediaAdapter& media = context_.Media;
     osd_->BackgroundClicked = [this] { overlay_->OverlayClicked(); };
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);
-    QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(),
-                     [this] { audio_->PositionChanged(); });
+    // Winding and the frame steps set the position directly: the cue of the new place is found
+    // again as after any other seek.
+    QObject::connect(&media, &MediaAdapter::PositionChanged, modes_.get(), [this] {
+        if (context_.Session.State == PlayerState::MainMovie) subtitles_->SyncSubtitleCue();
+        audio_->PositionChanged();
+    });
     QObject::connect(&media, &MediaAdapter::MuteShown, modes_.get(),
                      [this](bool mute) { display_->ShowMute(mute); });
     QObject::connect(&media, &MediaAdapter::VolumeLevelShown, modes_.get(),

@@ -15,6 +15,7 @@
 #include "player/engine/MenuPages.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/OnScreenDisplay.h"
+#include "player/engine/OverlayPlacement.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/QuickIni.h"
 #include "player/engine/RecentFiles.h"
@@ -38,6 +39,13 @@ const char* StateName(PlayerState state) {
 QString Extension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot).toUpper();
+}
+
+// A subtitle whose file gave no cues (missing or unreadable) is not remembered for the next
+// start.
+bool SubtitleLoaded(const DiscDescription& disc) {
+    const int n = disc.CurrentSubtitle;
+    return n >= 1 && disc.Tables.InRange(n) && disc.Tables[n].Count > 0;
 }
 
 MovieRecord* CurrentRecord(LumoraSettings& settings) {
@@ -78,8 +86,9 @@ void PlayerModes::PlayOrResume() {
         case PlayerState::Menu:
             if (const MovieRecord* record = CurrentRecord(settings);
                 record && record->LastPlayPosition != 0) {
+                const int start = session.StartCount;
                 if (!context_.Parts.Movie->StartMainMovie(record->LastPlayPosition)) {
-                    StopPlayback();
+                    StopFailedStart(start);
                     return;
                 }
             }
@@ -105,6 +114,7 @@ void PlayerModes::PlayOrResume() {
             }
             starting_ = true;
             startStopped_ = false;
+            ++session.StartCount;
             video.setRate(1);
             const bool started = settings.FileMode == kLumoMode
                                      ? StartDisc()
@@ -191,6 +201,7 @@ void PlayerModes::StopPlayback() {
     DisplayRefresh& display = *context_.Parts.Display;
     MoviePlayback& movie = *context_.Parts.Movie;
     movie.CancelCdPrompt();
+    ++session.StartCount;
     if (starting_) startStopped_ = true;
     context_.Parts.Shuttle->StopWinding();
     if (session.Fullscreen) context_.Parts.Zoom->CycleZoom(0);
@@ -200,11 +211,14 @@ void PlayerModes::StopPlayback() {
         if (MovieRecord* record = CurrentRecord(settings)) {
             record->LastPlayPosition = movie.CurrentMovieFrame();
             record->LastLang = context_.Disc.CurrentLanguage;
-            record->LastSub = context_.Disc.CurrentSubtitle;
+            record->LastSub = SubtitleLoaded(context_.Disc) ? context_.Disc.CurrentSubtitle : 0;
         }
     }
     session.State = PlayerState::Idle;
-    session.OverlayState = session.OverlayState == 3 ? 2 : 0;
+    // A placed overlay stays placed (shown or ready), so it comes back at once for the next
+    // disc; a countdown under way starts again.
+    session.OverlayState =
+        session.OverlayState >= kOverlayReady ? kOverlayReady : kOverlayNotPlaced;
     display.ShowNumberDigits(false);
     session.ResumeFrame = 0;
     context_.Popup.ClosePopup();
@@ -230,6 +244,10 @@ void PlayerModes::StopPlayback() {
     const auto copies = context_.Parts.Audio->CopiesOnStop();
     ClearDiscDescription(context_.Disc);
     if (copies) context_.Parts.Audio->OfferDeletion(*copies);
+}
+
+void PlayerModes::StopFailedStart(int start) {
+    if (context_.Session.StartCount == start) StopPlayback();
 }
 
 void PlayerModes::SwitchFileMode() {

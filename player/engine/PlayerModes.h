@@ -17,6 +17,9 @@ class PlayerModes : public QObject {
     void PlayOrResume();
     // Back to Idle, from anywhere; remembers where the movie was. Cannot fail.
     void StopPlayback();
+    // The stop after a failed start that began at start (the session's StartCount then): a
+    // start or stop while its message was read has taken over, and is left alone.
+    void StopFailedStart(int start);
     // LUMO mode from Idle: reads the description and starts the movie.
     bool StartDisc();
     void SwitchFileMode();

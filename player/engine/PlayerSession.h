@@ -51,6 +51,11 @@ struct PlayerSession {
     bool CdPromptCancelled = false;
     // The popup that deletes the hard-disk copies of a disc's audio is open: nothing starts.
     bool AudioPopupOpen = false;
+    // The language synchronisation waits: keys, clicks and the remote channel are held back.
+    bool EventsHeld = false;
+    // Counts the starts (of a disc or file, the movie, a special) and the stops: a failure that
+    // waited for its message stops only when no other start or stop came meanwhile.
+    int StartCount = 0;
     // Set once by ShutDown: nothing is shown or started any more.
     bool ExitRequested = false;
 };

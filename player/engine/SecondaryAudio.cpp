@@ -154,9 +154,13 @@ void SecondaryAudio::PlaySynchronised() {
 
 // The picture goes on drawing and the timers run; keys, clicks and the remote channel wait.
 void SecondaryAudio::HeldWait(int milliseconds) {
+    bool& held = context_.Session.EventsHeld;
+    const bool before = held;
+    held = true;
     QEventLoop wait;
     QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
     wait.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    held = before;
 }
 
 void SecondaryAudio::PositionChanged() {
@@ -177,6 +181,7 @@ void SecondaryAudio::ChangeLanguage(int n) {
     MoviePlayback& movie = *context_.Parts.Movie;
     PlayerModes& modes = *context_.Parts.Modes;
     if (video.PlayState() == MediaControl::mpPlaying) video.Pause();
+    const int before = disc.CurrentLanguage;
     disc.CurrentLanguage = n;
     const BusyPointer busy;
     context_.Parts.Display->ShowLanguageLabel(n == 0 ? disc.PrimaryShort
@@ -190,6 +195,8 @@ void SecondaryAudio::ChangeLanguage(int n) {
     if (n == 0) {
         context_.Media.UnloadAudio();
     } else if (!LoadSecondaryAudio()) {
+        // A language that cannot be had is not remembered for the next start.
+        disc.CurrentLanguage = before;
         modes.StopPlayback();
         return;
     }

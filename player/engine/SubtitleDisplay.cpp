@@ -1,6 +1,7 @@
 #include "player/engine/SubtitleDisplay.h"
 
 #include <QJsonObject>
+#include <algorithm>
 
 #include "platform/media/MediaControl.h"
 #include "player/engine/DisplayRefresh.h"
@@ -9,6 +10,7 @@
 #include "player/engine/StateReport.h"
 #include "player/engine/SubtitleView.h"
 #include "player/subtitles/SubtitleCues.h"
+#include "player/subtitles/SubtitleWrap.h"
 
 namespace lumora {
 namespace {
@@ -82,17 +84,25 @@ void SubtitleDisplay::ShowSubtitleCue() {
         ClearSubtitleLabels();
         return;
     }
+    StyledCue fitted = *styled;
+    // However long a cue's line, no more than a screen shows is measured and drawn; lines wider
+    // than the picture go on in the next line.
+    CutLongLines(fitted);
+    const int room = std::min(context_.Movie.VideoAreaRect().width(), view.LayerSize().width());
+    WrapCueLines(fitted, room, [&view](const SubtitleFont& font, const QString& text) {
+        return view.MeasureLine(font, text).width();
+    });
     LabelSizes textSizes, shadowSizes;
     for (size_t s = 0; s < textSizes.size(); ++s) {
-        textSizes[s] = view.MeasureLine(styled->Text[s].Font, styled->Text[s].Text);
-        shadowSizes[s] = view.MeasureLine(styled->Shadow[s].Font, styled->Shadow[s].Text);
+        textSizes[s] = view.MeasureLine(fitted.Text[s].Font, fitted.Text[s].Text);
+        shadowSizes[s] = view.MeasureLine(fitted.Shadow[s].Font, fitted.Shadow[s].Text);
     }
     const MediaControl& video = context_.Movie.MPlayer();
     const SubtitleScreen screen{view.LayerSize(), context_.Movie.VideoAreaRect(),
                                 video.ImageSourceWidth()};
     const SubtitleLayoutOptions options{settings.TransparentInUse, settings.Alignment,
                                         settings.UseBlackSpace, settings.CenterVertical};
-    shown_ = *styled;
+    shown_ = fitted;
     layout_ = LayOutCue(shown_, textSizes, shadowSizes, screen, options);
     view.ShowCue(shown_, layout_);
 }

@@ -85,7 +85,7 @@ void TfrmChapterlist::LayOut() {
     for (int k = 1; k <= kMaxListItems; ++k) {
         QLabel* item = ItemLabel(k);
         item->setFont(font);
-        item->setGeometry(kListItemLeft, ItemTop(k, metrics_), kListItemWidth, metrics_.Pitch);
+        item->setGeometry(ItemRect(k, metrics_));
     }
 }
 
@@ -95,7 +95,10 @@ void TfrmChapterlist::ShowList(const ListContents& list) {
     LayOut();
     for (int k = 1; k <= kMaxListItems; ++k) {
         QLabel* item = ItemLabel(k);
-        item->setText(k <= count_ ? list.Items[k - 1] : QString());
+        // A text wider than its place ends in "…".
+        const QString text = k <= count_ ? list.Items[k - 1] : QString();
+        item->setText(item->fontMetrics().elidedText(text, Qt::ElideRight, item->width()));
+        item->setToolTip(item->text() == text ? QString() : text);
         item->setVisible(k <= count_);
     }
     Highlight(0);
@@ -121,7 +124,9 @@ void TfrmChapterlist::HideList() {
 
 void TfrmChapterlist::PointAtItem(int k) {
     if (k < 1 || k > count_) return;
-    QCursor::setPos(mapToGlobal(QPoint(kPointerLeft, ItemTop(k, metrics_) + metrics_.Pitch / 2)));
+    const QRect item = ItemRect(k, metrics_);
+    QCursor::setPos(
+        mapToGlobal(QPoint(item.left() + kPointerLeft - kListItemLeft, item.center().y())));
     Highlight(k);
 }
 

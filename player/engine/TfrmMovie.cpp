@@ -14,10 +14,17 @@
 #include "player/engine/MediaMath.h"
 #include "player/engine/MenuPictureWidget.h"
 #include "player/engine/OsdLayer.h"
+#include "player/engine/OutlinedLabel.h"
 #include "player/engine/SubtitleOverlay.h"
 #include "player/engine/WindowGeometry.h"
 
 namespace lumora {
+namespace {
+
+// The hint's distance from the top of the window.
+constexpr int kHintTop = 24;
+
+}  // namespace
 
 TfrmMovie::TfrmMovie(QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -27,8 +34,9 @@ TfrmMovie::TfrmMovie(QWidget* parent)
       cmdDummy_(new QPushButton(this)),
       subtitles_(new SubtitleOverlay(this)),
       osd_(new lumora::OsdLayer(this)),
-      lblCD1_(new QLabel(this)),
-      lblCD2_(new QLabel(this)),
+      lblCD1_(new OutlinedLabel(this)),
+      lblCD2_(new OutlinedLabel(this)),
+      lblHint_(new QLabel(this)),
       frmBlack_(std::make_unique<QWidget>(
           nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)) {
     setObjectName(QStringLiteral("TfrmMovie"));
@@ -62,6 +70,18 @@ TfrmMovie::TfrmMovie(QWidget* parent)
         label->setFont(QFont(QStringLiteral("Arial"), 10));
         label->hide();
     }
+    lblHint_->setObjectName(QStringLiteral("lblHint"));
+    lblHint_->setStyleSheet(QStringLiteral(
+        "color: white; background: rgba(0, 0, 0, 170); border-radius: 6px; padding: 6px 12px;"));
+    lblHint_->setFont(QFont(QStringLiteral("Arial"), 11));
+    lblHint_->setCursor(Qt::PointingHandCursor);
+    lblHint_->installEventFilter(this);
+    // The layers raise themselves as they show; the hint stays above them.
+    subtitles_->installEventFilter(this);
+    osd_->installEventFilter(this);
+    lblHint_->hide();
+    tmrHint_.setSingleShot(true);
+    connect(&tmrHint_, &QTimer::timeout, lblHint_, &QWidget::hide);
     frmBlack_->setObjectName(QStringLiteral("TfrmBlack"));
     frmBlack_->setPalette(black);
     frmBlack_->setAutoFillBackground(true);
@@ -113,7 +133,8 @@ void TfrmMovie::PlaceAbove(const QRect& controlBarFrame, QSize picture) {
     show();
     // The window frame is the window system's: measured, not assumed.
     const QSize frame = frameGeometry().size() - size();
-    move(MovieWindowFrame(controlBarFrame, picture, frame).topLeft());
+    move(
+        MovieWindowFrame(controlBarFrame, picture, frame, screen()->availableGeometry()).topLeft());
 }
 
 void TfrmMovie::MoveOutOfSight() { move(x(), kOutOfSightTop); }
@@ -174,6 +195,32 @@ void TfrmMovie::SetWindowClick(std::function<void()> clicked) {
     windowClicked_ = std::move(clicked);
 }
 
+void TfrmMovie::ShowHint(const QString& text, int milliseconds) {
+    tmrHint_.stop();
+    if (text.isEmpty()) {
+        lblHint_->hide();
+        return;
+    }
+    lblHint_->setText(text);
+    lblHint_->adjustSize();
+    lblHint_->move((width() - lblHint_->width()) / 2, kHintTop);
+    lblHint_->show();
+    lblHint_->raise();
+    tmrHint_.start(milliseconds);
+}
+
+void TfrmMovie::SetHintClick(std::function<void()> clicked) { hintClicked_ = std::move(clicked); }
+
+bool TfrmMovie::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblHint_ && event->type() == QEvent::MouseButtonRelease) {
+        if (hintClicked_) hintClicked_();
+        return true;
+    }
+    if (watched != lblHint_ && event->type() == QEvent::ZOrderChange && lblHint_->isVisible())
+        lblHint_->raise();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TfrmMovie::closeEvent(QCloseEvent* event) { event->setAccepted(closeAllowed_); }
 
 void TfrmMovie::mouseReleaseEvent(QMouseEvent* event) {
@@ -182,6 +229,7 @@ void TfrmMovie::mouseReleaseEvent(QMouseEvent* event) {
 
 void TfrmMovie::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (lblHint_->isVisible()) lblHint_->move((width() - lblHint_->width()) / 2, kHintTop);
     if (lblCD2_->isVisible()) ShowCountdown(lblCD2_->text().toInt());
 }
 

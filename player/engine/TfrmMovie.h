@@ -3,6 +3,7 @@
 // takes the keyboard focus so keys reach the player and not the video.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -61,6 +62,9 @@ class TfrmMovie : public QWidget, public MovieView {
     void ShowCountdown(int secondsLeft) override;
     void CoverWithBlack(bool covered) override;
     void SetWindowClick(std::function<void()> clicked) override;
+    void ShowHint(const QString& text, int milliseconds) override;
+    void SetHintClick(std::function<void()> clicked) override;
+    QLabel& Hint() { return *lblHint_; }
 
     // lblCD1 and lblCD2, the countdown's text and its seconds.
     QLabel& CountdownText() { return *lblCD1_; }
@@ -71,6 +75,7 @@ class TfrmMovie : public QWidget, public MovieView {
     void AllowClose() { closeAllowed_ = true; }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +91,9 @@ class TfrmMovie : public QWidget, public MovieView {
     lumora::OsdLayer* osd_;
     QLabel* lblCD1_;
     QLabel* lblCD2_;
+    QLabel* lblHint_;
+    QTimer tmrHint_;
+    std::function<void()> hintClicked_;
     // TfrmBlack: borderless, black, above everything; a window of its own.
     std::unique_ptr<QWidget> frmBlack_;
     std::function<void()> windowClicked_;

@@ -18,6 +18,11 @@ QJsonArray RectRow(const QRect& rect) {
     return QJsonArray{rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
+constexpr char kFullscreenHint[] =
+    "Tab: leave fullscreen  \u00B7  click beside the picture: controls  \u00B7  click here: "
+    "do not show this again";
+constexpr int kFullscreenHintMs = 8000;
+
 }  // namespace
 
 WindowZoom::WindowZoom(PlayerContext& context) : context_(context) {
@@ -32,6 +37,20 @@ WindowZoom::WindowZoom(PlayerContext& context) : context_(context) {
         return RectRow(context_.Movie.MenuPictureRect().translated(origin));
     });
     context_.Media.fitToScreen = [this] { FitVideoToScreen(); };
+    context_.State.AddRow(QStringLiteral("HintShown"), [this] { return hintShown_; });
+    context_.Movie.SetHintClick([this] {
+        context_.Settings.FullscreenHint = false;
+        context_.Movie.ShowHint(QString(), 0);
+        if (context_.SaveSettings) context_.SaveSettings();
+    });
+}
+
+// The first fullscreen of a run tells how to leave it and reach the controls, until the user
+// turns the hint off.
+void WindowZoom::ShowFullscreenHint() {
+    if (hintShown_ || !context_.Settings.FullscreenHint) return;
+    hintShown_ = true;
+    context_.Movie.ShowHint(QString::fromUtf8(kFullscreenHint), kFullscreenHintMs);
 }
 
 QSize WindowZoom::PictureSize() const {
@@ -69,6 +88,7 @@ void WindowZoom::CycleZoom(int kind) {
     switch (step) {
         case ZoomStep::Native:
             session.Fullscreen = false;
+            movie.ShowHint(QString(), 0);
             overlay.LeaveFullscreen();
             movie.SetFullscreen(false);
             movie.SetVideoArea(QRect(QPoint(0, 0), picture));
@@ -90,6 +110,7 @@ void WindowZoom::CycleZoom(int kind) {
             bar.SetTopmost(true);
             bar.HideBar();
             if (session.State > PlayerState::Menu && !overlay.InProgress()) overlay.PlaceOverlay();
+            ShowFullscreenHint();
             break;
         case ZoomStep::Double:
             movie.SetVideoArea(QRect(QPoint(0, 0), 2 * picture));

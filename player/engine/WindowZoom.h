@@ -21,8 +21,10 @@ class WindowZoom {
   private:
     QSize PictureSize() const;
     QSize MenuSize() const;
+    void ShowFullscreenHint();
 
     PlayerContext& context_;
+    bool hintShown_ = false;  // once a run
 };
 
 }  // namespace lumora

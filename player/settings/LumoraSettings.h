@@ -91,6 +91,9 @@ struct LumoraSettings {
     bool SkipMenu{};
     bool SkipTransitions{};
     bool Tooltips{};
+    // Our own key, written last in [MAIN]: the hint on how to leave fullscreen, until the user
+    // turns it off.
+    bool FullscreenHint{};
 
     // [QUICKINI]
     QString Video;

@@ -90,6 +90,7 @@ constexpr auto kKeys = std::to_array<SettingsKey>({
     Key(Main, "SkipMenu", Bool, "0", FieldOf<&S::SkipMenu>()),
     Key(Main, "SkipTransitions", Bool, "0", FieldOf<&S::SkipTransitions>()),
     Key(Main, "Tooltips", Bool, "1", FieldOf<&S::Tooltips>()),
+    Key(Main, "FullscreenHint", Bool, "1", FieldOf<&S::FullscreenHint>()),
 
     Key(QuickIni, "Video", Text, "", FieldOf<&S::Video>()),
     Key(QuickIni, "Audio", Text, "", FieldOf<&S::Audio>()),

@@ -1,8 +1,11 @@
 // The demo disc, as made by scripts/make-demo-disc.sh, read by the player's loader: it loads
-// without a message and shows every feature of the format, and every file it names exists.
+// without a message and shows every feature of the format, every file it names exists, and
+// every video holds frame n at time n.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 #include <memory>
 
@@ -115,6 +118,31 @@ TEST_F(DemoDisc, SubRipCopyReadsToTheSameFrames) {
             }
         }
     }
+}
+
+// The packet times of a video's frames, in frames, as ffprobe reads them from the file.
+QStringList PacketTimes(const QString& video) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pts",
+                            "-of", "csv=p=0", video});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0) return {};
+    return QString::fromLatin1(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Without an empty index chunk at the start, the player's frame n is the picture made as frame n.
+TEST_F(DemoDisc, EveryVideosFramesLieAtTheirOwnTimes) {
+    QDirIterator videos(QStringLiteral(LUMORA_DEMO_DISC), {"*.AVI"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+    int checked = 0;
+    while (videos.hasNext()) {
+        const QString video = videos.next();
+        const QStringList times = PacketTimes(video);
+        ASSERT_FALSE(times.isEmpty()) << video.toStdString();
+        for (qsizetype n = 0; n < times.size(); ++n)
+            ASSERT_EQ(times[n], QString::number(n)) << video.toStdString() << " packet " << n;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);  // two CDs, two specials, the menu
 }
 
 }  // namespace

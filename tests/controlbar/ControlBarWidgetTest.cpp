@@ -36,6 +36,39 @@ class ControlBarWidgetTest : public QObject {
     }
 
   private slots:
+    // Titles split as the display says; a line wider than its place ends in "…" and keeps its
+    // start.
+    void TitleLinesFitTheirPlace() {
+        TfrmControls bar;
+        const struct {
+            const char* title;
+            QString first, second;
+        } cases[] = {
+            {"The red room", "The red room", ""},
+            {"A long chapter title that runs on", "A long chapter title that", "runs on"},
+            {"Averylongchaptertitlewithoutanyblankatall", "", "Averylong"},
+        };
+        for (const auto& c : cases) {
+            ControlBarDisplay display = Playing();
+            const TitleLines lines = SplitTitle(c.title);
+            display.TitleLine1 = lines.First;
+            display.TitleLine2 = lines.Second;
+            bar.DisplayChanged(display);
+            const QStringList shown = bar.ShownTitleLines();
+            auto begins = [](const QString& line, const QString& start) {
+                return start.isEmpty() ? line.isEmpty() : line.startsWith(start);
+            };
+            QVERIFY2(begins(shown[0], c.first), c.title);
+            QVERIFY2(begins(shown[1], c.second), c.title);
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(11);
+            for (const QString& line : shown)
+                QVERIFY2(QFontMetrics(font).horizontalAdvance(line) <= kTitleLine2.width(),
+                         qPrintable(line));
+        }
+        QVERIFY(bar.ShownTitleLines()[1].endsWith(QChar(0x2026)));
+    }
+
     void RingAndButtonsRunTheirCommandsWhileShown() {
         TfrmControls bar;
         bar.show();

@@ -120,6 +120,16 @@ TEST(SkinFolder, MissingOrBrokenFilesFail) {
         enormousJpeg[sof + 7] = '\xEA';  // width 0xEA60
         enormousJpeg[sof + 8] = '\x60';
     }
+    // The panel's first half: libjpeg decodes it, the rest grey, and says the data ended early.
+    QByteArray cutPanel;
+    {
+        QTemporaryDir dir;
+        WriteSkin(dir.path());
+        QFile file(QDir(dir.path()).filePath("Controls.jpg"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        cutPanel = file.readAll();
+        cutPanel.truncate(cutPanel.size() / 2);
+    }
     // A bitmap header that claims 100000 x 100000 pixels.
     QByteArray enormousBitmap(54, '\0');
     enormousBitmap[0] = 'B';
@@ -138,6 +148,7 @@ TEST(SkinFolder, MissingOrBrokenFilesFail) {
         {"no panel", "Controls.jpg", {}},
         {"a digit that is no JPEG", "7.jpg", "not a picture"},
         {"a truncated JPEG", "Hatch.jpg", enormousJpeg.left(20)},
+        {"a JPEG cut short after its header", "Controls.jpg", cutPanel},
         {"an enormous JPEG", "NavBar.jpg", enormousJpeg},
         {"an enormous bitmap", "Ball.bmp", enormousBitmap},
         {"an enormous mask", "TransparencyMask.bmp", enormousBitmap},

@@ -200,6 +200,50 @@ class EngineLanguageTest : public QObject {
     }
 
     // Languages that are whole video files: a change loads that language's file at the frame.
+    // A language whose sound file is missing or no sound: chosen, it stops the movie and is not
+    // remembered; remembered from before, the next start plays in the primary language.
+    void aLanguageThatDoesNotLoadIsNotRemembered() {
+        struct Case {
+            const char* name;
+            const char* file;
+            QString reason;
+        };
+        const Case cases[] = {
+            {"missing", "gone.mp3", "File not found"},
+            {"no sound", "LUMO.INI", "Not a valid A/V file"},
+        };
+        for (const Case& c : cases) {
+            drive_->Insert(
+                drives_, 1,
+                kTwoLanguages +
+                    QStringList{"3=BAD Broken", QStringLiteral("File=../%1 ../%1").arg(c.file)});
+            auto rig = PlayFromFolder(*drive_);
+            QCOMPARE(rig->disc->CurrentLanguage, 1);
+            const int movie = rig->settings->CurrentMovie;
+            QVERIFY(movie >= 1);
+            MovieRecord& record = rig->settings->Movies[static_cast<size_t>(movie)];
+            const QString failure = QStringLiteral("10 Unable to load audio file|%1|%2")
+                                        .arg(QFileInfo(c.file).fileName(), c.reason);
+
+            rig->engine.Audio().ChangeLanguage(3);
+            QVERIFY2(rig->session.State == PlayerState::Idle, c.name);
+            QVERIFY2(rig->popup.Texts.contains(failure), qPrintable(rig->popup.Texts.join("; ")));
+            QCOMPARE(record.LastLang, 1);
+
+            // Remembered by an older player: the start falls back to the primary language.
+            record.LastLang = 3;
+            rig->popup.Texts.clear();
+            rig->engine.Modes().PlayOrResume();
+            QVERIFY2(rig->session.State == PlayerState::MainMovie, c.name);
+            QCOMPARE(rig->disc->CurrentLanguage, 0);
+            QCOMPARE(rig->popup.Texts, QStringList{failure});
+            QVERIFY(rig->movie.APlayer().FileName().isEmpty());
+            QVERIFY(!rig->movie.MPlayer().Mute());
+            rig->engine.Modes().StopPlayback();
+            QCOMPARE(record.LastLang, 0);
+        }
+    }
+
     void aLanguageOfItsOwnVideoReloadsTheMovieAtTheFrame() {
         drive_->Insert(drives_, 1,
                        {"[LANGUAGES]", "Directory=MOVIE\\", "MultipleAudioAVI=1",

@@ -304,14 +304,16 @@ class EngineMenuTest : public QObject {
             << "4#1"
             << "12 Hello|there#5"
             << "Menu" << 5 << 0 << 0 << QStringList{"12 Hello|there"};
-        // The stop after a missing page drops the special that follows.
-        QTest::newRow("a missing page ends the list")
-            << "1#5"
-            << "99#1"
-            << "Idle" << 0 << 0 << 0
-            << QStringList{
-                   "12 The requested menu page|was not defined. Check your|INI File! "
-                   "Aborting movie."};
+        // The stop after a missing page drops the special that follows. Every page number the
+        // disc does not have, however large, is reported alike.
+        const QStringList undefined{
+            "12 The requested menu page|was not defined. Check your|INI File! Aborting movie."};
+        QTest::newRow("a missing page ends the list") << "1#5"
+                                                      << "99#1"
+                                                      << "Idle" << 0 << 0 << 0 << undefined;
+        for (const char* page : {"777", "-5", "-2147483648", "+2147483647", "99999999999"})
+            QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page)))
+                << "1" << page << "Idle" << 0 << 0 << 0 << undefined;
         QTest::newRow("the movie at chapter 3, the rest dropped")
             << "3#1"
             << "3#5"

@@ -10,6 +10,7 @@
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
+#include "player/engine/ListPopup.h"
 #include "player/engine/MovieClock.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
@@ -159,6 +160,7 @@ class EnginePlaybackTest : public QObject {
         struct During {
             QString pending;
             bool open = false, visible = false, untouched = false, stillOpen = false;
+            bool noPictureLeft = false;
             int doors = 0;
         } during;
         int step = 0;
@@ -172,11 +174,16 @@ class EnginePlaybackTest : public QObject {
                 during.visible = true;
                 during.doors = rig->drives.DoorsOpened(drive.Root());
                 const PlayerState state = rig->session.State;
+                const int chapter = rig->session.CurrentItem;
                 rig->engine.Modes().PlayOrResume();
                 rig->engine.Drive().CheckCdDrive();
                 rig->engine.Movie().NextChapterOrFile();
+                rig->engine.Movie().PreviousChapterOrFile();
                 during.untouched = rig->session.State == state && rig->session.CdPromptOpen &&
+                                   rig->session.CurrentItem == chapter &&
                                    rig->movie.MPlayer().FileName().isEmpty();
+                // Nothing of the last picture stays in the window, not even a column.
+                during.noPictureLeft = !rig->movie.VideoArea().isVisible();
                 drive.Insert(rig->drives, 0);
                 sinceEject.start();
                 step = 1;
@@ -194,6 +201,7 @@ class EnginePlaybackTest : public QObject {
         QVERIFY(during.open);
         QCOMPARE(during.doors, 1);  // one drive: its door opens
         QVERIFY(during.untouched);
+        QVERIFY(during.noPictureLeft);
         QVERIFY(during.stillOpen);
         QVERIFY(!rig->session.CdPromptOpen);
         QVERIFY(!rig->popup.PopupVisible());
@@ -484,6 +492,51 @@ class EnginePlaybackTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::Menu, 10000);
         QCOMPARE(rig->disc->Title, QString("Lumora Demo Disc"));
         QVERIFY(!rig->popup.Texts.contains("12 Unable to load|movie AVI file,|aborting movie!"));
+    }
+
+    // A special that is no video fails with a message; a start while the message is read (a
+    // hand-over, or Stop and Play) is not ended by the failed special's stop.
+    void aFailuresStopLeavesALaterStartAlone() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("LUMO.INI"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Broken Special\r\nID=BrokenSpecial\r\n"
+            "[MOVIE]\r\nDirectory=" LUMORA_MEDIA_FIXTURES
+            "/\r\nAVIName=video25.avi\r\n"
+            "[SPECIALS]\r\n1=notavideo.avi Not a video\r\n");
+        file.close();
+        const QString failure = "12 Unable to load|special feature AVI file,|aborting movie!";
+        struct Case {
+            const char* name;
+            bool handOver;  // otherwise the user presses Stop and Play on the same disc
+            QString title;
+            PlayerState state;
+        };
+        const Case cases[] = {
+            {"hand-over", true, "Lumora Demo Disc", PlayerState::Menu},
+            {"stop and play", false, "Broken Special", PlayerState::MainMovie},
+        };
+        for (const Case& c : cases) {
+            auto rig = std::make_unique<EngineRig>();
+            rig->settings->FileMode = 1;
+            rig->settings->MovieSource = 2;
+            rig->settings->MoviePath = file.fileName();
+            rig->engine.Modes().PlayOrResume();
+            QCOMPARE(rig->session.State, PlayerState::MainMovie);
+            rig->popup.WhileWaiting = [&] {
+                rig->popup.WhileWaiting = nullptr;
+                rig->engine.Modes().StopPlayback();
+                if (c.handOver)
+                    rig->settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
+                rig->engine.Modes().PlayOrResume();
+            };
+            rig->engine.List().ChooseListItem(ListKind::Specials, 1);
+            QVERIFY2(rig->popup.Texts.contains(failure), c.name);
+            QVERIFY2(rig->session.State == c.state, c.name);
+            QCOMPARE(rig->disc->Title, c.title);
+            rig->engine.Modes().StopPlayback();
+        }
     }
 
     void anUnplayablePlaylistEntryStops() {

@@ -105,8 +105,11 @@ TEST(ListPopupLogic, TypeSizeAndPitchFollowTheLength) {
         const ListMetrics m = MetricsFor(c.Count);
         EXPECT_EQ(m.FontSize, c.Size) << c.Count;
         EXPECT_EQ(m.Pitch, c.Pitch) << c.Count;
-        // The middle is the lines rounded down to even, plus 8; the popup adds title and foot.
-        EXPECT_EQ(m.MiddleHeight, c.Count * c.Pitch / 2 * 2 + 8) << c.Count;
+        // The middle is the lines of a column rounded down to even, plus 8; the popup adds title
+        // and foot. More than 50 items stand in two columns.
+        const int rows = c.Count > kListColumnItems ? (c.Count + 1) / 2 : c.Count;
+        EXPECT_EQ(m.Rows, rows) << c.Count;
+        EXPECT_EQ(m.MiddleHeight, rows * c.Pitch / 2 * 2 + 8) << c.Count;
         EXPECT_EQ(m.Height, kListTopHeight + m.MiddleHeight + kListBottomHeight) << c.Count;
     }
     EXPECT_EQ(MetricsFor(15).MiddleHeight, 15 * 15 - 1 + 8);  // 225 rounds down to 224
@@ -125,8 +128,29 @@ TEST(ListPopupLogic, ItemsUnderThePointer) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ItemAt(c.At, 15, m), c.Item) << c.At.x() << "," << c.At.y();
-    EXPECT_EQ(ItemTop(1, m), 26);
-    EXPECT_EQ(ItemTop(3, m), 56);
+    EXPECT_EQ(ItemRect(1, m), QRect(25, 26, 400, 15));
+    EXPECT_EQ(ItemRect(3, m).top(), 56);
+}
+
+// A hundred items stand in two columns of fifty, so the popup fits a 768-pixel screen.
+TEST(ListPopupLogic, ALongListGoesOnInASecondColumn) {
+    const ListMetrics m = MetricsFor(100);  // pitch 10
+    EXPECT_EQ(m.Columns, 2);
+    EXPECT_LE(m.Height, 768);
+    EXPECT_EQ(ItemRect(50, m), QRect(25, 26 + 49 * 10, 200, 10));
+    EXPECT_EQ(ItemRect(51, m), QRect(225, 26, 200, 10));
+    EXPECT_EQ(ItemRect(100, m).bottom(), ItemRect(50, m).bottom());
+    struct Case {
+        QPoint At;
+        int Count, Item;
+    };
+    const Case cases[] = {
+        {{30, 26}, 100, 1},  {{224, 30}, 100, 1}, {{225, 30}, 100, 51}, {{424, 520}, 100, 100},
+        {{30, 526}, 100, 0}, {{425, 30}, 100, 0}, {{300, 520}, 99, 0},  {{300, 515}, 99, 99},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ItemAt(c.At, c.Count, MetricsFor(c.Count)), c.Item)
+            << c.At.x() << "," << c.At.y() << " of " << c.Count;
 }
 
 TEST(ListPopupLogic, PopupSitsAtThePointerAndOnTheScreen) {

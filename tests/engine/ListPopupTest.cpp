@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "player/engine/CommandDispatch.h"
@@ -101,6 +102,54 @@ class ListPopupTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(list.AtChapter(3), 10000);
         // Closing empties the items.
         QVERIFY(list.form.ItemLabel(1)->text().isEmpty());
+    }
+
+    // A disc of 150 chapters: the hundred items the list holds stand in two columns on the
+    // screen, the number entry below them, and titles too long for their column end in "…".
+    void aLongListStaysOnTheScreen() {
+        QTemporaryDir dir;
+        QFile description(dir.filePath("LUMO.INI"));
+        QVERIFY(description.open(QIODevice::WriteOnly));
+        QByteArray text =
+            "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Many\r\nID=Many\r\n[MOVIE]\r\n"
+            "Directory=" LUMORA_DEMO_DISC
+            "/MOVIE/\r\nAVIName=LUMO_CD1.AVI\r\n"
+            "[CHAPTERS]\r\n";
+        for (int k = 1; k <= 150; ++k)
+            text += QByteArray::number(k) + "=" + QByteArray::number(k * 4) +
+                    (k % 10 == 0 ? " A chapter title far too long to stand in one column\r\n"
+                                 : " Short\r\n");
+        description.write(text);
+        description.close();
+        ListRig list(false);
+        list.rig->settings->FileMode = 1;
+        list.rig->settings->MovieSource = 2;
+        list.rig->settings->MoviePath = description.fileName();
+        list.rig->engine.Modes().PlayOrResume();
+        QCOMPARE(list.rig->session.State, PlayerState::MainMovie);
+        QCursor::setPos(640, 1000);
+        QVERIFY(list.Dispatch(kChapterList));
+        QCOMPARE(list.State().value("ListItems").toArray().size(), 100);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(screen.contains(list.form.geometry()),
+                 qPrintable(QString::number(list.form.height())));
+        const QRect inside = list.form.rect();
+        for (int k : {1, 50, 51, 75, 100}) {
+            QLabel* item = list.form.ItemLabel(k);
+            QVERIFY2(item->isVisible() && inside.contains(item->geometry()),
+                     qPrintable(item->text()));
+        }
+        QVERIFY(inside.contains(list.form.findChild<QLineEdit*>("edtChoice")->geometry()));
+        QLabel* longOne = list.form.ItemLabel(10);
+        QVERIFY2(longOne->text().endsWith(QChar(0x2026)), qPrintable(longOne->text()));
+        QVERIFY(longOne->fontMetrics().horizontalAdvance(longOne->text()) <= longOne->width());
+        QVERIFY(longOne->toolTip().endsWith("one column"));
+        if (const QString shots = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            QTest::qWait(500);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/long-list-popup.png");
+        }
+        list.Click(75);
+        QTRY_COMPARE_WITH_TIMEOUT(list.Chapter(), 75, 10000);
     }
 
     void numberEntryChoosesOnlyItemsOfTheList() {

@@ -42,12 +42,34 @@ TEST(MediaMath, TimeMarks) {
 
 TEST(MediaMath, MovieWindowSitsCentredOnTheControlBar) {
     const QRect bar(327, 932, 626, 90);
-    EXPECT_EQ(MovieWindowFrame(bar, {480, 270}, {8, 26}), QRect(396, 636, 488, 296));
-    EXPECT_EQ(MovieWindowFrame(bar, {320, 240}, {0, 0}), QRect(480, 692, 320, 240));
+    const QRect screen(0, 0, 1280, 1024);
+    EXPECT_EQ(MovieWindowFrame(bar, {480, 270}, {8, 26}, screen), QRect(396, 636, 488, 296));
+    EXPECT_EQ(MovieWindowFrame(bar, {320, 240}, {0, 0}, screen), QRect(480, 692, 320, 240));
     // Wider than the bar: the window reaches out on both sides.
-    EXPECT_EQ(MovieWindowFrame(bar, {1000, 500}, {0, 0}), QRect(140, 432, 1000, 500));
+    EXPECT_EQ(MovieWindowFrame(bar, {1000, 500}, {0, 0}, screen), QRect(140, 432, 1000, 500));
     // An odd difference is cut toward zero.
-    EXPECT_EQ(MovieWindowFrame(QRect(0, 600, 626, 90), {621, 10}, {0, 0}).left(), 2);
+    EXPECT_EQ(MovieWindowFrame(QRect(0, 600, 626, 90), {621, 10}, {0, 0}, screen).left(), 2);
+}
+
+TEST(MediaMath, MovieWindowStaysOnTheScreen) {
+    const QRect screen(0, 0, 1280, 1024);
+    const struct {
+        QRect bar;
+        QSize picture;
+        QPoint topLeft;
+    } cases[] = {
+        {{39, 932, 626, 90}, {960, 540}, {0, 392}},     // double size near the left edge
+        {{640, 932, 626, 90}, {960, 540}, {320, 392}},  // near the right edge
+        {{327, 100, 626, 90}, {960, 540}, {160, 0}},    // the bar near the top
+        {{327, 932, 626, 90}, {1600, 1200}, {0, 0}},    // larger than the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MovieWindowFrame(c.bar, c.picture, {0, 0}, screen).topLeft(), c.topLeft)
+            << c.bar.x() << "," << c.bar.y();
+    // A second screen to the right of the first.
+    EXPECT_EQ(
+        MovieWindowFrame({1300, 932, 626, 90}, {960, 540}, {0, 0}, {1280, 0, 1280, 1024}).topLeft(),
+        QPoint(1280, 392));
 }
 
 TEST(MediaMath, WholeMovieFramesAcrossCds) {

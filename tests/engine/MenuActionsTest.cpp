@@ -63,9 +63,21 @@ TEST(MenuActions, WholeNumbersAndRelativePages) {
         int Current;
         const char* Parameter;
         std::optional<int> Page;
-    } pages[] = {{7, "+1", 8},       {300, "-2", 298},   {5, "9", 9},     {6, "-4", 2},
-                 {2, "-5", -3},      {500, "+1", 501},   {5, "next", {}}, {5, "", {}},
-                 {maxInt, "+1", {}}, {-maxInt, "-5", {}}};
+    } pages[] = {{7, "+1", 8},
+                 {300, "-2", 298},
+                 {5, "9", 9},
+                 {6, "-4", 2},
+                 {2, "-5", -3},
+                 {500, "+1", 501},
+                 {5, "next", {}},
+                 {5, "", {}},
+                 {5, "1x", {}},
+                 // Numbers beyond an int are pages no disc has, reported as the others are.
+                 {maxInt, "+1", kNoSuchPage},
+                 {-maxInt, "-5", kNoSuchPage},
+                 {5, "99999999999", kNoSuchPage},
+                 {5, "+99999999999", kNoSuchPage},
+                 {5, "-2147483648", std::numeric_limits<int>::min() + 5}};
     for (const auto& p : pages)
         EXPECT_EQ(PageOfParameter(p.Current, p.Parameter), p.Page) << p.Current << p.Parameter;
 }

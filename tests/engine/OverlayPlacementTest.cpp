@@ -36,6 +36,17 @@ void GoFullscreen(EngineRig& rig) {
     QVERIFY(rig.session.Fullscreen);
 }
 
+// The pixels darker than mid-grey when label is drawn over a white picture.
+int DarkPixelsOverWhite(QLabel& label) {
+    QImage image(label.size() + QSize(8, 8), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(4, 4), QRegion(), QWidget::DrawChildren);
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
 }  // namespace
 
 class OverlayPlacementTest : public QObject {
@@ -58,6 +69,9 @@ class OverlayPlacementTest : public QObject {
         QCOMPARE(rig->movie.CountdownSeconds().text(), QString("3"));
         QVERIFY(rig->movie.CountdownText().text().startsWith("Initializing Overlay."));
         QVERIFY(rig->movie.CountdownText().isVisible());
+        // Over a white picture the white text still shows: it has a dark edge.
+        for (QLabel* label : {&rig->movie.CountdownText(), &rig->movie.CountdownSeconds()})
+            QVERIFY2(DarkPixelsOverWhite(*label) > 0, qPrintable(label->text()));
         QVERIFY(!rig->bar.Visible);
         QVERIFY(rig->bar.Topmost);
         QVERIFY(StaysOnTop(rig->movie));
@@ -103,6 +117,59 @@ class OverlayPlacementTest : public QObject {
         QVERIFY(State(*rig).value("OverlayShown").toBool());
         rig->engine.Modes().StopPlayback();
         QCOMPARE(rig->session.OverlayState, kOverlayReady);
+        // A second stop (a hand-over after the user's Stop) keeps it placed: the next disc in
+        // fullscreen shows it at once.
+        rig->engine.Modes().StopPlayback();
+        QCOMPARE(rig->session.OverlayState, kOverlayReady);
+        rig->engine.Modes().PlayOrResume();
+        GoFullscreen(*rig);
+        QCOMPARE(State(*rig).value("Countdown").toInt(), -1);
+        QVERIFY(State(*rig).value("OverlayShown").toBool());
+        rig->engine.Modes().StopPlayback();
+    }
+
+    // The first fullscreen of a run says how to leave it; a click on the hint turns it off for
+    // good (the settings are saved), and a player with it off shows none.
+    void theFirstFullscreenShowsHowToLeaveIt() {
+        auto rig = std::make_unique<EngineRig>();
+        PlayDemoDisc(*rig);
+        QLabel& hint = rig->movie.Hint();
+        QVERIFY(!hint.isVisible());
+        GoFullscreen(*rig);
+        QVERIFY(hint.isVisible());
+        QVERIFY2(hint.text().startsWith("Tab: leave fullscreen"), qPrintable(hint.text()));
+        QVERIFY(hint.geometry().top() >= 0 && rig->movie.rect().contains(hint.geometry()));
+        // Back in a window it goes, and it is not shown twice.
+        QVERIFY(Dispatch(*rig, Command::Zoom));
+        QVERIFY(!hint.isVisible());
+        GoFullscreen(*rig);
+        QVERIFY(!hint.isVisible());
+        rig->engine.Modes().StopPlayback();
+
+        // With the transparent overlay placed, the hint stays above its layers and takes the
+        // click.
+        auto second = std::make_unique<EngineRig>();
+        second->settings->TransparentInUse = true;
+        PlayDemoDisc(*second);
+        GoFullscreen(*second);
+        QLabel& shown = second->movie.Hint();
+        QTRY_COMPARE_WITH_TIMEOUT(second->session.OverlayState, kOverlayShown, 6000);
+        QVERIFY(shown.isVisible());
+        QTRY_COMPARE(QApplication::widgetAt(shown.mapToGlobal(shown.rect().center())),
+                     static_cast<QWidget*>(&shown));
+        const int saves = second->saves;
+        QTest::mouseClick(&shown, Qt::LeftButton);
+        QVERIFY(!shown.isVisible());
+        QVERIFY(!second->settings->FullscreenHint);
+        QCOMPARE(second->saves, saves + 1);
+        second->engine.Modes().StopPlayback();
+
+        auto off = std::make_unique<EngineRig>();
+        off->settings->FullscreenHint = false;
+        PlayDemoDisc(*off);
+        GoFullscreen(*off);
+        QVERIFY(!off->movie.Hint().isVisible());
+        off->engine.Modes().StopPlayback();
     }
 
     void aZoomDuringTheCountdownCancelsIt() {

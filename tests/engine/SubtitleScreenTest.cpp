@@ -1,10 +1,12 @@
 // Subtitles on the movie window, on the demo disc's English subtitles: the cue of the current
-// frame is drawn at the next heartbeat, a jump back shows the cue of the new place, a cue runs
-// out at its end, dialog and colour codes colour their lines, and the subtitle commands choose
-// the subtitle.
+// frame is drawn at the next heartbeat, a jump back shows the cue of the new place (so do a
+// rewind and the frame steps), a cue runs out at its end, dialog and colour codes colour their
+// lines, and the subtitle commands choose the subtitle.
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/media/MediaControl.h"
@@ -13,7 +15,9 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/SubtitleDisplay.h"
 #include "player/engine/SubtitleOverlay.h"
+#include "player/engine/Transport.h"
 #include "player/engine/WindowZoom.h"
+#include "player/subtitles/SubtitleWrap.h"
 #include "tests/engine/EngineRig.h"
 
 using namespace lumora;
@@ -43,6 +47,11 @@ bool ShowsAfterSeek(EngineRig& rig, int frame, const QString& text) {
         if (!ShownLines(rig).isEmpty() && LineText(rig, 0) == text) return true;
     }
     return false;
+}
+
+// The first line shown, or an empty text when nothing shows.
+QString FirstLine(const EngineRig& rig) {
+    return ShownLines(rig).isEmpty() ? QString() : LineText(rig, 0);
 }
 
 }  // namespace
@@ -91,6 +100,140 @@ class SubtitleScreenTest : public QObject {
         QCOMPARE(rig->engine.Subtitles().CueIndex(), 2);
         QVERIFY(layer.Label(1).text().isEmpty());
         rig->engine.Modes().StopPlayback();
+    }
+
+    // Winding and the frame steps set the position directly; the cue follows every one of them.
+    void everyPositionChangeFindsTheCueAgain() {
+        const QString green = "-Is this the green field?";
+        const QString cdEnds = "CD 1 ends at frame 611.";
+        struct Case {
+            const char* name;
+            int pausedAt;  // cues: 335..470 green field, 500..605 CD 1 ends
+            Command step;
+            int stopBelow;  // a rewind is paused once the position is below this frame
+            QString before, after;
+        };
+        const Case cases[] = {
+            {"frame step back out of a cue", 335, Command::FrameReverse, 0, green, QString()},
+            {"frame step back into a cue", 471, Command::FrameReverse, 0, QString(), green},
+            {"rewind into an earlier cue", 560, Command::CursorLeft, 460, cdEnds, green},
+        };
+        auto rig = std::make_unique<EngineRig>();
+        PlayDemoDisc(*rig);
+        QVERIFY(Dispatch(*rig, Command::NextSubtitle));
+        MediaControl& video = rig->movie.MPlayer();
+        for (const Case& c : cases) {
+            if (video.PlayState() != MediaControl::mpPaused) rig->engine.Shuttle().SetPlayMode(0);
+            QTRY_COMPARE(video.PlayState(), MediaControl::mpPaused);
+            video.setCurrentPosition(c.pausedAt);
+            QTRY_COMPARE_WITH_TIMEOUT(qRound(video.CurrentPosition()), c.pausedAt, 5000);
+            rig->engine.Subtitles().SyncSubtitleCue();
+            QTRY_COMPARE_WITH_TIMEOUT(FirstLine(*rig), c.before, 5000);
+
+            QVERIFY2(Dispatch(*rig, c.step), c.name);
+            if (c.stopBelow > 0) {
+                QTRY_VERIFY_WITH_TIMEOUT(video.CurrentPosition() < c.stopBelow, 10000);
+                rig->engine.Shuttle().SetPlayMode(0);
+                QVERIFY(!rig->engine.Shuttle().Winding());
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(FirstLine(*rig), c.after, 3000);
+        }
+        rig->engine.Modes().StopPlayback();
+    }
+
+    // A line wider than the picture goes on in the next line inside it; of a huge line only what
+    // a screen can show is laid out.
+    void longLinesStayInsideThePicture() {
+        QTemporaryDir dir;
+        QString words;
+        for (int i = 0; i < 44; ++i) words += QStringLiteral("word%1 ").arg(i % 10);
+        words = words.trimmed();
+        QVERIFY(words.size() > 200);
+        QFile subtitles(dir.filePath("long.sub"));
+        QVERIFY(subtitles.open(QIODevice::WriteOnly));
+        subtitles.write("{0}{100}" + words.toLatin1() + "\r\n{101}{200}" +
+                        QByteArray(2'000'000, 'x') + "\r\n");
+        subtitles.close();
+        QFile description(dir.filePath("LUMO.INI"));
+        QVERIFY(description.open(QIODevice::WriteOnly));
+        description.write(
+            "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Long lines\r\nID=LongLines\r\n"
+            "[MOVIE]\r\nDirectory=" LUMORA_DEMO_DISC
+            "/MOVIE/\r\n"
+            "AVIName=LUMO_CD1.AVI\r\n[SUBTITLES]\r\nDirectory=" +
+            dir.path().toLatin1() + "/\r\n1=ENG English\r\nFile=long.sub\r\n");
+        description.close();
+        auto rig = std::make_unique<EngineRig>();
+        rig->settings->FileMode = kLumoMode;
+        rig->settings->MovieSource = 2;
+        rig->settings->MoviePath = description.fileName();
+        rig->engine.Start();
+        rig->engine.Modes().PlayOrResume();
+        QCOMPARE(rig->session.State, PlayerState::MainMovie);
+        QVERIFY(Dispatch(*rig, Command::NextSubtitle));
+
+        // The lines shown, each checked to start inside the picture.
+        auto shownInside = [&] {
+            const int left = rig->state.Build().value("VideoArea").toArray().at(0).toInt();
+            QStringList texts;
+            for (const QJsonValue& line : ShownLines(*rig)) {
+                texts.append(line.toObject().value("Text").toString());
+                if (line.toObject().value("Left").toInt() < left) return QStringList{};
+            }
+            return texts;
+        };
+        // In the movie's own 480 pixels five lines hold the start of it; fullscreen all of it.
+        rig->engine.Movie().SeekMovieFrame(10);
+        QTRY_VERIFY_WITH_TIMEOUT(FirstLine(*rig).startsWith("word0"), 5000);
+        QStringList texts = shownInside();
+        QCOMPARE(texts.size(), 5);
+        QVERIFY2(words.startsWith(texts.join(' ')), qPrintable(texts.join('/')));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
+        QVERIFY(Dispatch(*rig, Command::Zoom));
+        QVERIFY(rig->session.Fullscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(shownInside().join(' '), words, 5000);
+        QVERIFY(shownInside().size() > 1);
+        if (const QString shots = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            QTest::qWait(500);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/long-subtitle-line.png");
+        }
+
+        rig->engine.Movie().SeekMovieFrame(150);
+        QTRY_VERIFY_WITH_TIMEOUT(FirstLine(*rig).startsWith("xxx"), 5000);
+        texts = shownInside();
+        QVERIFY(!texts.isEmpty() && texts.size() <= 5);
+        for (const QString& text : texts) QVERIFY(text.size() <= kLaidOutLineCharacters);
+        rig->engine.Modes().StopPlayback();
+    }
+
+    // A subtitle whose file is missing shows nothing and is not remembered; one that loaded is.
+    void aSubtitleThatDidNotLoadIsNotRemembered() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(LUMORA_DEMO_DISC "/SUBS/english.sub", dir.filePath("english.sub")));
+        QFile description(dir.filePath("LUMO.INI"));
+        QVERIFY(description.open(QIODevice::WriteOnly));
+        description.write(
+            "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Subs\r\nID=Subs\r\n[MOVIE]\r\n"
+            "Directory=" LUMORA_DEMO_DISC
+            "/MOVIE/\r\nAVIName=LUMO_CD1.AVI\r\n"
+            "[SUBTITLES]\r\n1=ENG English\r\nFile=english.sub\r\n"
+            "2=GON Gone\r\nFile=gone.sub\r\n");
+        description.close();
+        const struct { int subtitle, remembered; } cases[] = {{1, 1}, {2, 0}};
+        for (const auto& c : cases) {
+            auto rig = std::make_unique<EngineRig>();
+            rig->settings->FileMode = kLumoMode;
+            rig->settings->MovieSource = 2;
+            rig->settings->MoviePath = description.fileName();
+            rig->engine.Modes().PlayOrResume();
+            QCOMPARE(rig->session.State, PlayerState::MainMovie);
+            for (int i = 0; i < c.subtitle; ++i) QVERIFY(Dispatch(*rig, Command::NextSubtitle));
+            QCOMPARE(rig->disc->CurrentSubtitle, c.subtitle);
+            const int movie = rig->settings->CurrentMovie;
+            rig->engine.Modes().StopPlayback();
+            QVERIFY(movie >= 1);
+            QCOMPARE(rig->settings->Movies[static_cast<size_t>(movie)].LastSub, c.remembered);
+        }
     }
 
     void transparentModeDrawsShadowsAndTheCommandsCycle() {

@@ -96,11 +96,13 @@ TEST(JpegPicture, UnusablePicturesAreRefusedWithAReason) {
     EXPECT_FALSE(ReadJpegPictureFile(dir.filePath("missing.jpg")).Error.isEmpty());
 }
 
-TEST(JpegPicture, APictureCutShortInItsDataStillShowsWhatItHas) {
+TEST(JpegPicture, APictureCutShortInItsDataStillShowsWhatItHasAndSaysSo) {
     const QByteArray good = ReadAll(kLanguages);
     const JpegPicture picture = ReadJpegPicture(good.left(good.size() / 2));
     ASSERT_TRUE(picture.Error.isEmpty()) << picture.Error.toStdString();
     EXPECT_EQ(picture.Image.size(), QSize(480, 270));
+    EXPECT_FALSE(picture.Damage.isEmpty());
+    EXPECT_TRUE(ReadJpegPicture(good).Damage.isEmpty());
 }
 
 }  // namespace

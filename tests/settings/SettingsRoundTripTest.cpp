@@ -59,6 +59,7 @@ QStringList EveryKeyChangedLines() {
         "SkipMenu=1",
         "SkipTransitions=1",
         "Tooltips=0",
+        "FullscreenHint=0",
         "",
         "[QUICKINI]",
         "Video=/films/clip.avi",
@@ -209,6 +210,7 @@ void FillEveryKeyChanged(LumoraSettings& s, const SettingsEnvironment& env) {
     s.SkipMenu = true;
     s.SkipTransitions = true;
     s.Tooltips = false;
+    s.FullscreenHint = false;
 
     s.Video = "/films/clip.avi";
     s.Audio = "/films/clip-de.mp3";

@@ -46,6 +46,7 @@ TEST(SettingsDefaults, EveryKeyAndTheKeyMapStartAtTheirDefaults) {
         {SettingsSection::Main, "HideMouseSec", "5"},
         {SettingsSection::Main, "RememberLangSub", "1"},
         {SettingsSection::Main, "Tooltips", "1"},
+        {SettingsSection::Main, "FullscreenHint", "1"},
         {SettingsSection::Layout, "ControlBarLeft", "390"},  // (1280 - 500) / 2
         {SettingsSection::Layout, "ControlBarTop", "872"},   // 1024 - 150 - 2
         {SettingsSection::Layout, "Volume", "11"},

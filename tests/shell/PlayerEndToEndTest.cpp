@@ -286,6 +286,73 @@ class PlayerEndToEndTest : public QObject {
         QVERIFY(player.waitForFinished(20000));
     }
 
+    // Commands sent faster than they finish (chapter steps, language changes, pause) with a
+    // second language on: each runs after the one before, never inside its synchronisation
+    // wait, and the movie plays on with its language in step.
+    void remoteCommandsRunOneAfterAnother() {
+        PlayerHome home;
+        QProcess player;
+        home.start(player, {QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI")});
+        auto command = [&](int n) { return home.run({"--remote", "command", QString::number(n)}); };
+        // Sends the commands one right after the other: each is answered before it has acted,
+        // so they come faster than the synchronisation wait of a language lets them finish.
+        auto burst = [&](const QList<int>& numbers) {
+            for (int n : numbers) QCOMPARE(command(n), 0);
+        };
+        // The movie plays, the language's sound plays at the picture's place.
+        auto inStep = [&](const QJsonObject& state) {
+            const QJsonObject video = state.value("Video").toObject();
+            const QJsonObject audio = state.value("SecondaryAudio").toObject();
+            const int apart =
+                audio.value("PositionFrames").toInt() - video.value("PositionFrames").toInt();
+            return state.value("PlayerState").toString() == u"MainMovie" &&
+                   video.value("PlayState").toInt() == 2 && audio.value("PlayState").toInt() == 2 &&
+                   std::abs(apart) <= 12;
+        };
+        auto playsOn = [&](const char* what) {
+            QTRY_VERIFY2_WITH_TIMEOUT(inStep(home.state()), what, 20000);
+            const int from = home.state().value("CurrentMovieFrame").toInt();
+            QTest::qWait(1000);
+            const QJsonObject state = home.state();
+            QVERIFY2(inStep(state), what);
+            QVERIFY2(state.value("CurrentMovieFrame").toInt() > from, what);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentPage").toInt(), 2, 20000);
+        QCOMPARE(command(33), 0);  // play movie
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("PlayerState").toString(),
+                                  QString("MainMovie"), 20000);
+        // The language commands wait for the fullscreen overlay's placement.
+        QTRY_VERIFY_WITH_TIMEOUT(home.state().value("OverlayShown").toBool(), 20000);
+        QCOMPARE(command(34), 0);  // German
+        playsOn("German from the start");
+
+        burst({18, 18, 18});
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 4, 20000);
+        playsOn("three chapters on");
+
+        burst({17, 34, 15, 15});  // back a chapter, French, pause and on
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 3, 20000);
+        playsOn("back a chapter in French");
+        QVERIFY(home.state()
+                    .value("SecondaryAudio")
+                    .toObject()
+                    .value("File")
+                    .toString()
+                    .endsWith("french_cd1.wav"));
+
+        burst({18, 18, 18});  // on to CD 2
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 6, 20000);
+        playsOn("on CD 2");
+        QCOMPARE(home.state().value("CDNumber").toInt(), 2);
+
+        burst({17, 17});  // back to CD 1
+        QTRY_COMPARE_WITH_TIMEOUT(home.state().value("CurrentItem").toInt(), 4, 20000);
+        playsOn("back on CD 1");
+        QCOMPARE(home.state().value("CDNumber").toInt(), 1);
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+        QVERIFY(player.waitForFinished(20000));
+    }
+
     // Players started at the same moment: one of them plays, the others hand over to it, every
     // name arriving as the one argument it was.
     void startsAtTheSameMomentLeaveOnePlayer() {

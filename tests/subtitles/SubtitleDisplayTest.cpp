@@ -1,11 +1,12 @@
-// The subtitle display's logic: the current cue, its end frame, its lines and styles, and where
-// its lines go.
+// The subtitle display's logic: the current cue, its end frame, its lines and styles, how they
+// are fitted to the picture, and where they go.
 #include <gtest/gtest.h>
 
 #include "player/settings/SettingsEnvironment.h"
 #include "player/subtitles/SubtitleCues.h"
 #include "player/subtitles/SubtitleLayout.h"
 #include "player/subtitles/SubtitleStyling.h"
+#include "player/subtitles/SubtitleWrap.h"
 
 namespace lumora::test {
 namespace {
@@ -187,6 +188,63 @@ TEST(SubtitleStyling, ABadNumberInACodeStylesNothing) {
 }
 
 // --- Layout -------------------------------------------------------------------------------------
+
+// --- Lines fitted to the picture ---------------------------------------------------------------
+
+QStringList ShownTexts(const StyledCue& cue) {
+    QStringList texts;
+    for (int j = 0; j < cue.LineCount; ++j) {
+        texts.append(cue.Text[static_cast<size_t>(j)].Text);
+        EXPECT_EQ(cue.Shadow[static_cast<size_t>(j)].Text, texts.last());
+    }
+    return texts;
+}
+
+TEST(SubtitleWrap, WideLinesBreakAtBlanksIntoAtMostFiveLines) {
+    // Ten pixels a character.
+    const MeasureWidth measure = [](const SubtitleFont&, const QString& text) {
+        return static_cast<int>(text.size()) * 10;
+    };
+    const struct {
+        const char* text;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        {"fits as it is", 130, {"fits as it is"}},
+        {"one two three four", 90, {"one two", "three", "four"}},
+        {"{c:$0000FF}red words here|next", 90, {"red words", "here", "next"}},
+        {"abcdefghij and", 40, {"abcd", "efgh", "ij", "and"}},
+        {"a b c d e f g h|1 2", 10, {"a", "b", "c", "d", "e"}},
+        {"no room at all", 0, {"no room at all"}},
+    };
+    for (const auto& c : cases) {
+        std::optional<StyledCue> cue = StyleCue(c.text, Defaults(), {}, {});
+        ASSERT_TRUE(cue) << c.text;
+        const SubtitleLabel first = cue->Text[0];
+        WrapCueLines(*cue, c.width, measure);
+        EXPECT_EQ(ShownTexts(*cue), c.lines) << c.text;
+        // A line's continuation keeps its style.
+        if (c.lines.size() > 1) {
+            EXPECT_EQ(cue->Text[1].Colour, first.Colour) << c.text;
+        }
+    }
+    // A line placed by its own code is left as it is.
+    std::optional<StyledCue> placed =
+        StyleCue("{o:10,20}placed words|free words", Defaults(), {}, {});
+    ASSERT_TRUE(placed);
+    WrapCueLines(*placed, 50, measure);
+    EXPECT_EQ(ShownTexts(*placed), (QStringList{"placed words", "free", "words"}));
+}
+
+TEST(SubtitleWrap, OnlyWhatAScreenShowsOfAHugeLineIsLaidOut) {
+    std::optional<StyledCue> cue =
+        StyleCue(QString(2'000'000, u'x') + "|short", Defaults(), {}, {});
+    ASSERT_TRUE(cue);
+    CutLongLines(*cue);
+    EXPECT_EQ(cue->Text[0].Text.size(), kLaidOutLineCharacters);
+    EXPECT_EQ(cue->Shadow[0].Text.size(), kLaidOutLineCharacters);
+    EXPECT_EQ(cue->Text[1].Text, "short");
+}
 
 TEST(SubtitleLayout, FirstLineTopForBothPositions) {
     // Screen 768 high, picture from 166 to 601 (435 high).
