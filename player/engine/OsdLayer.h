@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "player/engine/OsdView.h"
+#include "player/osd/OsdSlots.h"
 
 namespace lumora {
 
@@ -33,39 +34,14 @@ class OsdLayer : public QWidget, public OsdView {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  public:
-    // One thing drawn: a component, a time-scale label or a chapter mark.
-    enum class Kind {
-        None,
-        Label,
-        SeekBackground,
-        SeekMarker,
-        VolumeBackground,
-        VolumeLevel,
-        Mark
-    };
-    struct Slot {
-        Kind What = Kind::None;  // None: not shown
-        QRect Rect;
-        QString Text;
-        int FontHeight = 0;
-        bool operator==(const Slot& other) const {
-            return What == other.What && Rect == other.Rect && Text == other.Text &&
-                   FontHeight == other.FontHeight;
-        }
-    };
-
   private:
-    enum class Target { None, Marker, SeekBackground, Volume, Mark };
-    std::vector<Slot> SlotsOf(const OsdScene& scene) const;
+    std::vector<OsdSlot> SlotsOf(const OsdScene& scene) const;
     const QFont& FontOf(int fontHeight) const;
-    // The shown chapter mark under point: its index in the scene's marks, or -1.
-    int MarkAt(QPoint point) const;
 
     OsdScene scene_;
-    std::vector<Slot> slots_;
+    std::vector<OsdSlot> slots_;
     OsdMouse mouse_;
-    Target pressed_ = Target::None;
+    OsdTarget pressed_ = OsdTarget::None;
     int pressedMark_ = -1;
     mutable std::map<int, QFont> fonts_;
 };

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "platform/drives/Drives.h"
-#include "player/controlbar/ControlBarView.h"
 #include "player/commands/PlayerCommands.h"
+#include "player/controlbar/ControlBarView.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/PlayerContext.h"
