@@ -5,6 +5,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include "common/ApplicationTitle.h"
+
 namespace lumora {
 namespace {
 
@@ -33,7 +35,7 @@ void ScreenSaverInhibitor::SetInhibited(bool inhibited) {
     }
     // The call never waits on the drawing thread: the cookie arrives when it arrives.
     QDBusMessage call = ScreenSaverCall(QStringLiteral("Inhibit"));
-    call << QStringLiteral("Lumora Player") << QStringLiteral("Playing a movie");
+    call << QString::fromLatin1(kApplicationTitle) << QStringLiteral("Playing a movie");
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;

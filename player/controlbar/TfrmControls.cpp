@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "common/ApplicationTitle.h"
 #include "platform/system/WindowStacking.h"
 #include "player/controlbar/DefaultSkin.h"
 #include "player/controlbar/RingHitTest.h"
@@ -18,8 +19,6 @@
 
 namespace lumora {
 namespace {
-
-constexpr char kCaption[] = "Lumora Player";
 
 // Where the ring's zones show their pressed pictures, and what their release runs.
 struct RingButton {
@@ -95,7 +94,7 @@ void TfrmControls::SetTopmost(bool topmost) { SetStaysOnTop(*this, topmost); }
 bool TfrmControls::LoadSkin(const QString& folder) {
     const SkinLoadResult loaded = LoadSkinFolder(folder);
     if (!loaded.Pictures) {
-        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kCaption),
+        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
                         QStringLiteral("Error loading skin \"%1\".\r\nCheck your skin files! "
                                        "Reverting to default skin.")
                             .arg(folder),

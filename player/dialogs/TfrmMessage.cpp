@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include "common/ApplicationTitle.h"
 #include "player/dialogs/MessageText.h"
 #include "player/dialogs/PopupShape.h"
 
@@ -23,7 +24,7 @@ TfrmMessage::TfrmMessage(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       lblMessage_(new QLabel(this)) {
     setObjectName(QStringLiteral("TfrmMessage"));
-    setWindowTitle(QStringLiteral("Lumora Player"));
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setFixedSize(kPopupSize);
     setMask(PopupRegion(kPopupSize));
     lblMessage_->setAlignment(Qt::AlignCenter);

@@ -11,6 +11,7 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 
+#include "common/ApplicationTitle.h"
 #include "common/PopupTexts.h"
 #include "platform/media/MediaControl.h"
 #include "player/controlbar/KeyMap.h"
@@ -151,7 +152,7 @@ void BarInput::HideToTray() {
     }
     bar_.hide();
     tray_ = std::make_unique<QSystemTrayIcon>(TrayIcon());
-    tray_->setToolTip(QStringLiteral("Lumora Player"));
+    tray_->setToolTip(QString::fromLatin1(kApplicationTitle));
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::DoubleClick) engine_.Shuttle().RestoreFromTray();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/ApplicationTitle.h"
 #include "player/disc/DiscDescription.h"
 #include "player/engine/PlayerSession.h"
 #include "player/engine/RemoteQueue.h"
@@ -31,8 +32,6 @@ class TfrmControls;
 class TfrmMessage;
 class TfrmMovie;
 struct PlayerContext;
-
-inline constexpr char kApplicationTitle[] = "Lumora Player";
 
 class Player : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include "common/ApplicationTitle.h"
 #include "player/controlbar/KeyMap.h"
 #include "player/dialogs/PopupShape.h"
 
@@ -34,7 +35,7 @@ TfrmChapterlist::TfrmChapterlist(QWidget* parent)
       label1_(new QLabel(QStringLiteral("Click in the list, or enter number here"), this)),
       edtChoice_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("TfrmChapterlist"));
-    setWindowTitle(QStringLiteral("Lumora Player"));
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setMouseTracking(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

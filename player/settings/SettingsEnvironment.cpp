@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "common/ApplicationTitle.h"
 #include "platform/system/DiscPaths.h"
 
 namespace lumora {
@@ -25,9 +26,10 @@ SettingsEnvironment CurrentSettingsEnvironment() {
     environment.ConfigDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
         QStringLiteral("/lumora/");
-    environment.RegistryFile = QSettings(QSettings::IniFormat, QSettings::UserScope,
-                                         QStringLiteral("Orvane"), QStringLiteral("Lumora Player"))
-                                   .fileName();
+    environment.RegistryFile =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"),
+                  QString::fromLatin1(kApplicationTitle))
+            .fileName();
     environment.DefaultCDRoot = VolumeRootOf(environment.ProgramDir);
     return environment;
 }
