@@ -131,8 +131,10 @@ constexpr std::array kHotElements = {
          Command::PreviousChapter),
     Ring("imgNextActive", Box(562, 39, 17, 26), Picture::NextActive, Button::Next,
          Picture::NextPressed, QPoint(555, 31), "Next Chapter/File (N)", Command::NextChapter),
-    Shape("shpPlay", Box(533, 42, 23, 20), Picture::PlayPressed, "Play (SPACE)",
-          BarAction::RunCommand, Command::Play),
+    // Play's pressed picture covers the whole middle of the ring, beyond its hot shape.
+    HotElement{"shpPlay", Box(533, 42, 23, 20), Picture::None, Button::Count, Picture::PlayPressed,
+               QPoint(526, 38), "Play (SPACE)", BarAction::RunCommand, Command::Play, false, false,
+               false},
     Image("imgZoomActive", Box(472, 46, 16, 16), Picture::ZoomActive, Button::Zoom,
           Picture::ZoomPressed, "Zoom Window/Fullscreen (TAB)", Command::Zoom, false),
     Image("imgMenuActive", kAdvanced(314, 48), Picture::MenuActive, Button::Menu,

@@ -14,33 +14,10 @@
 #include "common/ApplicationTitle.h"
 #include "platform/system/WindowStacking.h"
 #include "player/controlbar/DefaultSkin.h"
-#include "player/controlbar/RingHitTest.h"
 #include "player/controlbar/WindowShape.h"
 
 namespace lumora {
 namespace {
-
-// Where the ring's zones show their pressed pictures, and what their release runs.
-struct RingButton {
-    RingZone Zone;
-    Picture Pressed;
-    QPoint At;
-    Button Needs;  // Button::Count: always
-    Command Runs;
-};
-constexpr RingButton kRingButtons[] = {
-    {RingZone::Play, Picture::PlayPressed, QPoint(526, 38), Button::Count, Command::Play},
-    {RingZone::Stop, Picture::StopPressed, QPoint(517, 61), Button::Stop, Command::Stop},
-    {RingZone::Pause, Picture::PausePressed, QPoint(519, 18), Button::Pause, Command::Pause},
-    {RingZone::Back, Picture::BackPressed, QPoint(511, 33), Button::Back, Command::PreviousChapter},
-    {RingZone::Next, Picture::NextPressed, QPoint(555, 31), Button::Next, Command::NextChapter},
-};
-
-const RingButton* RingButtonOf(RingZone zone) {
-    for (const RingButton& button : kRingButtons)
-        if (button.Zone == zone) return &button;
-    return nullptr;
-}
 
 constexpr int kTitlePixels = 11;
 
@@ -233,92 +210,65 @@ void TfrmControls::HidePressed() {
     repaint();
 }
 
-void TfrmControls::mousePressEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
-    held_ = HotElementAt(point, display_.Available, hatchShown_);
-    if (held_) {
-        if (event->button() == Qt::LeftButton && held_->Pressed != Picture::None)
-            ShowPressed(held_->Pressed, held_->PressedAt);
-        return;
-    }
-    if (event->button() != Qt::LeftButton) return;
-    if (kNavBarArea.contains(point) && display_.IsAvailable(Button::PositionBar)) {
-        seeking_ = true;
-        emit SeekPressed(point.x() - kNavBarArea.left());
-        return;
-    }
-    PressPanel(point);
+namespace {
+
+BarMouseButton ButtonOf(const QMouseEvent* event) {
+    return event->button() == Qt::LeftButton ? BarMouseButton::Left : BarMouseButton::Other;
 }
 
-void TfrmControls::PressPanel(QPoint point) {
-    const RingHit hit = HitRing(point);
-    if (hit.Zone == RingZone::Outside) {
-        dragging_ = true;
-        dragFrom_ = point;
-        return;
-    }
-    if (hit.Zone == RingZone::Shuttle) {
-        if (display_.IsAvailable(Button::SpeedBall) || hit.Speed == kShuttlePlay)
-            emit ShuttlePressed(hit.Speed);
-        return;
-    }
-    const RingButton* button = RingButtonOf(hit.Zone);
-    if (button && display_.IsAvailable(button->Needs)) ShowPressed(button->Pressed, button->At);
+}  // namespace
+
+void TfrmControls::mousePressEvent(QMouseEvent* event) {
+    Carry(pointer_.Press(event->position().toPoint(), ButtonOf(event),
+                         {display_, hatchShown_, pressed_ != Picture::None}));
 }
 
 void TfrmControls::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
-    if (seeking_) {
-        emit SeekMoved(point.x() - kNavBarArea.left());
-    } else if (dragging_) {
-        move(pos() + point - dragFrom_);
-        emit BarMoved();
-    }
+    Carry(pointer_.Move(event->position().toPoint()));
 }
 
 void TfrmControls::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
-    if (held_) {
-        const HotElement* hot = held_;
-        held_ = nullptr;
-        ReleaseButton(*hot, event->button());
-        return;
-    }
-    if (event->button() != Qt::LeftButton) return;
-    if (seeking_) {
-        seeking_ = false;
-        emit SeekReleased();
-        return;
-    }
-    ReleasePanel(point);
+    Carry(pointer_.Release(event->position().toPoint(), ButtonOf(event),
+                           {display_, hatchShown_, pressed_ != Picture::None}));
 }
 
-void TfrmControls::ReleaseButton(const HotElement& hot, Qt::MouseButton button) {
-    if (hot.AnyButton) {
-        emit ButtonAction(hot.Action);
-        return;
+void TfrmControls::Carry(const std::vector<BarEffect>& effects) {
+    for (const BarEffect& effect : effects) {
+        switch (effect.What) {
+            case BarEffect::Kind::ShowPressed:
+                ShowPressed(effect.Pressed, effect.At);
+                break;
+            case BarEffect::Kind::HidePressed:
+                HidePressed();
+                break;
+            case BarEffect::Kind::SeekPressed:
+                emit SeekPressed(effect.Value);
+                break;
+            case BarEffect::Kind::SeekMoved:
+                emit SeekMoved(effect.Value);
+                break;
+            case BarEffect::Kind::SeekReleased:
+                emit SeekReleased();
+                break;
+            case BarEffect::Kind::Shuttle:
+                emit ShuttlePressed(effect.Value);
+                break;
+            case BarEffect::Kind::MoveBar:
+                move(pos() + effect.At);
+                emit BarMoved();
+                break;
+            case BarEffect::Kind::RunCommand:
+                emit ButtonCommand(effect.Value);
+                break;
+            case BarEffect::Kind::RunAction:
+                emit ButtonAction(effect.Action);
+                break;
+            case BarEffect::Kind::ToggleHatch:
+                ShowHatch(!hatchShown_);
+                emit HatchToggled(hatchShown_);
+                break;
+        }
     }
-    if (button != Qt::LeftButton) return;
-    const bool wasPressed = pressed_ != Picture::None;
-    HidePressed();
-    if (hot.NeedsPressedShown && !wasPressed) return;
-    if (hot.Action == BarAction::RunCommand)
-        emit ButtonCommand(static_cast<int>(hot.RunsCommand));
-    else if (hot.Action == BarAction::Hatch) {
-        ShowHatch(!hatchShown_);
-        emit HatchToggled(hatchShown_);
-    } else {
-        emit ButtonAction(hot.Action);
-    }
-}
-
-void TfrmControls::ReleasePanel(QPoint point) {
-    dragging_ = false;
-    HidePressed();
-    const RingHit hit = HitRing(point);
-    const RingButton* button = RingButtonOf(hit.Zone);
-    if (button && display_.IsAvailable(button->Needs))
-        emit ButtonCommand(static_cast<int>(button->Runs));
 }
 
 void TfrmControls::wheelEvent(QWheelEvent* event) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "player/controlbar/BarLayout.h"
+#include "player/controlbar/BarPointer.h"
 #include "player/controlbar/ControlBarView.h"
 #include "player/controlbar/SkinPictures.h"
 
@@ -89,9 +90,8 @@ class TfrmControls : public QWidget, public ControlBarView {
     void DrawDisplay(QPainter& painter) const;
     void ShowPressed(Picture picture, QPoint at);
     void HidePressed();
-    void ReleaseButton(const HotElement& hot, Qt::MouseButton button);
-    void PressPanel(QPoint point);
-    void ReleasePanel(QPoint point);
+    // Carries out what the bar's mouse does, in order.
+    void Carry(const std::vector<BarEffect>& effects);
     QString HintAt(QPoint point) const;
 
     bool closeAllowed_ = false;
@@ -101,13 +101,10 @@ class TfrmControls : public QWidget, public ControlBarView {
     QString skinPath_;
     ControlBarDisplay display_;
 
-    // The button that took the press, and the pressed picture shown.
-    const HotElement* held_ = nullptr;
+    BarPointer pointer_;
+    // The pressed picture shown.
     Picture pressed_ = Picture::None;
     QPoint pressedAt_;
-    bool dragging_ = false;
-    QPoint dragFrom_;
-    bool seeking_ = false;
 };
 
 }  // namespace lumora
