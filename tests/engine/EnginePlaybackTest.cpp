@@ -84,8 +84,10 @@ class EnginePlaybackTest : public QObject {
         FolderDrive drive;
         const QString path = drive.Root() + "MOVIE.LUM";
         QFile::link(QStringLiteral(LUMORA_DEMO_DISC "/MOVIE"), drive.Root() + "MOVIE");
-        const QStringList subtitles = {"[SUBTITLES]",   "Directory=.", "1=ONE One",
-                                       "File=none.sub", "2=TWO Two",   "File=none.sub"};
+        // Subtitles that load: one whose file gave no cues is not remembered.
+        QFile::link(QStringLiteral(LUMORA_DEMO_DISC "/SUBS"), drive.Root() + "SUBS");
+        const QStringList subtitles = {"[SUBTITLES]",      "Directory=SUBS\\", "1=ONE One",
+                                       "File=english.sub", "2=TWO Two",        "File=deutsch.sub"};
         FolderDrive::WriteDescription(path, 1, subtitles);
         rig->settings->FileMode = 1;
         rig->settings->MovieSource = 2;
