@@ -526,15 +526,17 @@ class EnginePlaybackTest : public QObject {
             rig->settings->MoviePath = file.fileName();
             rig->engine.Modes().PlayOrResume();
             QCOMPARE(rig->session.State, PlayerState::MainMovie);
+            bool restarted = false;
             rig->popup.WhileWaiting = [&] {
-                rig->popup.WhileWaiting = nullptr;
+                if (restarted) return;
+                restarted = true;
                 rig->engine.Modes().StopPlayback();
                 if (c.handOver)
                     rig->settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
                 rig->engine.Modes().PlayOrResume();
             };
             rig->engine.List().ChooseListItem(ListKind::Specials, 1);
-            QVERIFY2(rig->popup.Texts.contains(failure), c.name);
+            QVERIFY2(restarted && rig->popup.Texts.contains(failure), c.name);
             QVERIFY2(rig->session.State == c.state, c.name);
             QCOMPARE(rig->disc->Title, c.title);
             rig->engine.Modes().StopPlayback();
