@@ -1,5 +1,6 @@
 #include "player/engine/Player.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -51,9 +52,10 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       settingsNotice_(*frmMessage_),
       remoteQueue_([this](bool busy) {
           if (session_.EventsHeld) return false;
-          // A request that waits for the user lets the next one run, as it lets keys act.
+          // A request that waits for the user (a message, the CD prompt, a dialog) lets the next
+          // one run, as it lets keys act.
           return !busy || session_.CdPromptOpen || session_.AudioPopupOpen ||
-                 frmMessage_->isVisible();
+                 frmMessage_->isVisible() || QApplication::activeModalWidget() != nullptr;
       }) {
     remoteRetry_.setSingleShot(true);
     remoteRetry_.setInterval(kRemoteRetryMs);

@@ -174,6 +174,8 @@ void TfrmChapterlist::mouseMoveEvent(QMouseEvent* event) {
     const int k = ItemAt(event->position().toPoint(), count_, metrics_);
     Highlight(k);
     setCursor(k > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // The labels take no mouse, so the form shows the whole text of a cut one as its tip.
+    setToolTip(k > 0 ? ItemLabel(k)->toolTip() : QString());
 }
 
 void TfrmChapterlist::mouseReleaseEvent(QMouseEvent* event) {

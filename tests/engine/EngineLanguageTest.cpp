@@ -199,7 +199,6 @@ class EngineLanguageTest : public QObject {
         QCOMPARE(AudioFile(*rig), QString("german_cd1.mp3"));
     }
 
-    // Languages that are whole video files: a change loads that language's file at the frame.
     // A language whose sound file is missing or no sound: chosen, it stops the movie and is not
     // remembered; remembered from before, the next start plays in the primary language.
     void aLanguageThatDoesNotLoadIsNotRemembered() {
@@ -244,6 +243,7 @@ class EngineLanguageTest : public QObject {
         }
     }
 
+    // Languages that are whole video files: a change loads that language's file at the frame.
     void aLanguageOfItsOwnVideoReloadsTheMovieAtTheFrame() {
         drive_->Insert(drives_, 1,
                        {"[LANGUAGES]", "Directory=MOVIE\\", "MultipleAudioAVI=1",

@@ -84,8 +84,10 @@ class EnginePlaybackTest : public QObject {
         FolderDrive drive;
         const QString path = drive.Root() + "MOVIE.LUM";
         QFile::link(QStringLiteral(LUMORA_DEMO_DISC "/MOVIE"), drive.Root() + "MOVIE");
-        const QStringList subtitles = {"[SUBTITLES]",   "Directory=.", "1=ONE One",
-                                       "File=none.sub", "2=TWO Two",   "File=none.sub"};
+        // Subtitles that load: one whose file gave no cues is not remembered.
+        QFile::link(QStringLiteral(LUMORA_DEMO_DISC "/SUBS"), drive.Root() + "SUBS");
+        const QStringList subtitles = {"[SUBTITLES]",      "Directory=SUBS\\", "1=ONE One",
+                                       "File=english.sub", "2=TWO Two",        "File=deutsch.sub"};
         FolderDrive::WriteDescription(path, 1, subtitles);
         rig->settings->FileMode = 1;
         rig->settings->MovieSource = 2;
@@ -524,15 +526,17 @@ class EnginePlaybackTest : public QObject {
             rig->settings->MoviePath = file.fileName();
             rig->engine.Modes().PlayOrResume();
             QCOMPARE(rig->session.State, PlayerState::MainMovie);
+            bool restarted = false;
             rig->popup.WhileWaiting = [&] {
-                rig->popup.WhileWaiting = nullptr;
+                if (restarted) return;
+                restarted = true;
                 rig->engine.Modes().StopPlayback();
                 if (c.handOver)
                     rig->settings->MoviePath = QStringLiteral(LUMORA_DEMO_DISC "/LUMO.INI");
                 rig->engine.Modes().PlayOrResume();
             };
             rig->engine.List().ChooseListItem(ListKind::Specials, 1);
-            QVERIFY2(rig->popup.Texts.contains(failure), c.name);
+            QVERIFY2(restarted && rig->popup.Texts.contains(failure), c.name);
             QVERIFY2(rig->session.State == c.state, c.name);
             QCOMPARE(rig->disc->Title, c.title);
             rig->engine.Modes().StopPlayback();

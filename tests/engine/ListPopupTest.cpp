@@ -144,6 +144,8 @@ class ListPopupTest : public QObject {
         QVERIFY2(longOne->text().endsWith(QChar(0x2026)), qPrintable(longOne->text()));
         QVERIFY(longOne->fontMetrics().horizontalAdvance(longOne->text()) <= longOne->width());
         QVERIFY(longOne->toolTip().endsWith("one column"));
+        QTest::mouseMove(&list.form, longOne->geometry().center());
+        QTRY_COMPARE(list.form.toolTip(), longOne->toolTip());
         if (const QString shots = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR"); !shots.isEmpty()) {
             QTest::qWait(500);
             QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/long-list-popup.png");

@@ -1,5 +1,6 @@
 // The on-screen display's layer on its own: it repaints only what a new scene changed, shows
-// nothing of hidden elements, and reports the mouse on its bars in the bars' own pixels.
+// nothing of hidden elements, edges its lime texts in black so that they read over a white
+// picture, and reports the mouse on its bars in the bars' own pixels.
 #include <QFont>
 #include <QPaintEvent>
 #include <QtTest>
@@ -89,6 +90,25 @@ class OsdLayerTest : public QObject {
         screen.layer->ShowScene(screen.scene);
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Painted.contains(layout.VolumeBackground()), 5000);
         QVERIFY(!recorder.Painted.contains(time.topLeft()));
+    }
+
+    void textsHaveABlackEdgeOverAWhitePicture() {
+        Screen screen;
+        // The time label: its top left, and room for its text.
+        const OsdPlaced& placed = screen.scene.Layout[OsdId::lblOSDTime];
+        const QRect time(placed.Rect.topLeft(), QSize(200, placed.FontHeight));
+        QImage picture(screen.layer->size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        screen.layer->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        int lime = 0, black = 0;
+        for (int y = time.top(); y <= time.bottom(); ++y)
+            for (int x = time.left(); x <= time.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                lime += c.green() > 200 && c.red() < 100 && c.blue() < 100;
+                black += qGray(c.rgb()) < 48;
+            }
+        QVERIFY(lime > 0);
+        QVERIFY2(black > lime / 2, qPrintable(QStringLiteral("%1 %2").arg(lime).arg(black)));
     }
 
     void reportsTheMouseOnItsBars() {
