@@ -42,7 +42,7 @@ TEST(OsdSlots, LabelsAreElidedAtTheLayersEdge) {
     OsdScene scene = SceneAt(QSize(632, 453));
     scene.Elements[static_cast<size_t>(OsdComponentOf(OsdId::lblOSDChapName).Tag)] = true;
     scene.Text(OsdId::lblOSDChapName) = QString(200, u'x');
-    const OsdSlot& title = OsdSlotsOf(scene, 632, kMeasure)[OsdIndex(OsdId::lblOSDChapName)];
+    const OsdSlot title = OsdSlotsOf(scene, 632, kMeasure)[OsdIndex(OsdId::lblOSDChapName)];
     EXPECT_EQ(title.What, OsdSlotKind::Label);
     EXPECT_TRUE(title.Text.endsWith(u'\u2026'));
     EXPECT_LE(title.Rect.right(), 632) << "the label and its outline stay on the layer";
