@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
     // Starts after a pause alone (-1) and after jumps: paused, moved, continued.
     Transport& shuttle = rig.engine.Shuttle();
     for (const int frame : {-1, 250, 200, 125}) {
-        shuttle.SetPlayMode(0);
+        shuttle.SetPlayMode(kModePause);
         if (frame >= 0) rig.movie.MPlayer().setCurrentPosition(frame);
-        shuttle.SetPlayMode(0);
+        shuttle.SetPlayMode(kModePause);
         const double median =
             Median(AudioOffsets(rig.movie.MPlayer(), rig.movie.APlayer(), 3000)) * 1000;
         std::printf("continued at frame %4d: %.1f ms\n", frame, median);

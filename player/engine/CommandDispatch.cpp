@@ -96,13 +96,13 @@ void CommandDispatch::Run(Command command) {
             parts.List->NextSubtitleChoice();
             return;
         case Command::Zoom:
-            parts.Zoom->CycleZoom(0);
+            parts.Zoom->CycleZoom(ZoomRequest::Cycle);
             return;
         case Command::ExitPlayer:
             if (context_.ShutDown) context_.ShutDown();
             return;
         case Command::Pause:
-            parts.Shuttle->SetPlayMode(0);
+            parts.Shuttle->SetPlayMode(kModePause);
             return;
         case Command::FrameAdvance:
             parts.Shuttle->StepFrameForward();
@@ -113,24 +113,24 @@ void CommandDispatch::Run(Command command) {
         // Left and right move the menu cursor in the menu; elsewhere they wind.
         case Command::CursorLeft:
             if (context_.Session.State == PlayerState::Menu)
-                parts.Selections->MenuCursor(9);
+                parts.Selections->MenuCursor(MenuSelections::MenuKey::Left);
             else
                 parts.Shuttle->RewindButton();
             return;
         case Command::CursorUp:
-            parts.Selections->MenuCursor(6);
+            parts.Selections->MenuCursor(MenuSelections::MenuKey::Up);
             return;
         case Command::CursorRight:
             if (context_.Session.State == PlayerState::Menu)
-                parts.Selections->MenuCursor(7);
+                parts.Selections->MenuCursor(MenuSelections::MenuKey::Right);
             else
                 parts.Shuttle->ForwardButton();
             return;
         case Command::CursorDown:
-            parts.Selections->MenuCursor(8);
+            parts.Selections->MenuCursor(MenuSelections::MenuKey::Down);
             return;
         case Command::MenuClick:
-            parts.Selections->MenuCursor(10);
+            parts.Selections->MenuCursor(MenuSelections::MenuKey::Select);
             return;
         case Command::SelectLanguage:
             parts.List->OpenLanguageList();

@@ -136,10 +136,10 @@ void MenuSelections::imgMenuMouseMove(QPoint at) {
         page && SelectionAt(*page, at, context_.Movie.MenuPictureRect().size()) != 0);
 }
 
-void MenuSelections::MenuCursor(int key) {
+void MenuSelections::MenuCursor(MenuKey menuKey) {
     PlayerSession& session = context_.Session;
-    if (key < 1 || key > 10) return;
-    if (key <= 4) {
+    const int key = static_cast<int>(menuKey);
+    if (menuKey <= MenuKey::RemoteLeft) {
         // A held remote key acts once, waits out the remote's delay, then repeats.
         if (session.RemoteCursorLock && tmrCommDelay_.isActive()) return;
         if (!session.RemoteCursorLock) {

@@ -16,9 +16,21 @@ class MenuSelections : public QObject {
     explicit MenuSelections(PlayerContext& context, QObject* parent = nullptr);
     ~MenuSelections() override;
 
-    // Keys 1..5 from the remote control, 6..10 from the keyboard commands: up, right, down,
-    // left, select.
-    void MenuCursor(int key);
+    // A cursor key of the remote control (held, it acts once, then repeats after the remote's
+    // delay) or of the keyboard's commands.
+    enum class MenuKey {
+        RemoteUp = 1,
+        RemoteRight,
+        RemoteDown,
+        RemoteLeft,
+        RemoteSelect,
+        Up,
+        Right,
+        Down,
+        Left,
+        Select,
+    };
+    void MenuCursor(MenuKey menuKey);
     // Moves the mouse pointer onto the centre of the selection under the cursor.
     void PointAtCurrentSelection();
     // Runs "a1#a2#..." with "p1#p2#..." until one leaves the menu.

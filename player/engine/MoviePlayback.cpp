@@ -150,7 +150,7 @@ bool MoviePlayback::StartSpecial(int n, int frame) {
 
 void MoviePlayback::GoFullscreenForMovie() {
     if (context_.Settings.AutoFullscreenStartMain && !context_.Session.Fullscreen)
-        context_.Parts.Zoom->CycleZoom(kZoomToFullscreen);
+        context_.Parts.Zoom->CycleZoom(ZoomRequest::Fullscreen);
 }
 
 void MoviePlayback::PlaceOverlayForMovie() {

@@ -191,7 +191,7 @@ bool PlayerModes::StartDisc() {
                              ? context_.Parts.Pages->StartMenu()
                              : context_.Parts.Movie->StartMainMovie(FirstFrameOfCdInUse(disc));
     if (started && context_.Settings.AutoFullscreenStartCD && !context_.Session.Fullscreen)
-        context_.Parts.Zoom->CycleZoom(kZoomToFullscreen);
+        context_.Parts.Zoom->CycleZoom(ZoomRequest::Fullscreen);
     return started;
 }
 
@@ -204,7 +204,7 @@ void PlayerModes::StopPlayback() {
     ++session.StartCount;
     if (starting_) startStopped_ = true;
     context_.Parts.Shuttle->StopWinding();
-    if (session.Fullscreen) context_.Parts.Zoom->CycleZoom(0);
+    if (session.Fullscreen) context_.Parts.Zoom->CycleZoom(ZoomRequest::Cycle);
     context_.Parts.Osd->ShowOsdPage(0);
     context_.Parts.Osd->HideChapterMarks();
     if (session.State == PlayerState::MainMovie) {

@@ -75,7 +75,7 @@ bool PlaylistPlayback::StartFilePlayback() {
     display.ResetDisplay();
     display.ShowNumberDigits(true);
     if (settings.AutoFullscreenStartFile && !session.Fullscreen)
-        context_.Parts.Zoom->CycleZoom(kZoomToFullscreen);
+        context_.Parts.Zoom->CycleZoom(ZoomRequest::Fullscreen);
     video.setPlayCount(settings.FileRepeat == kRepeatOne ? 0 : 1);
     video.Play();
     display.RefreshChapterDisplay();

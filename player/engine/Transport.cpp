@@ -168,7 +168,7 @@ void Transport::MinimiseToTray() {
     if (!context_.Session.AudioOnly && !context_.Settings.NoPause &&
         video.PlayState() == MediaControl::mpPlaying)
         SetPlayMode(kModePause);
-    if (context_.Session.Fullscreen) context_.Parts.Zoom->CycleZoom(0);
+    if (context_.Session.Fullscreen) context_.Parts.Zoom->CycleZoom(ZoomRequest::Cycle);
     context_.Movie.ShowWindow(false);
     if (tray_) tray_->HideToTray();
 }

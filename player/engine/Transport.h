@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "player/engine/PlayerContext.h"
+#include "player/engine/TransportSteps.h"
 
 namespace lumora {
 

@@ -26,7 +26,7 @@ int HeightFor(int width, double ratio) {
 
 ZoomStep NextZoomStep(const ZoomInputs& in) {
     if (in.Fullscreen) return ZoomStep::Native;
-    if (in.Kind == kZoomToFullscreen || in.InMenu || in.VideoAreaWidth > in.PictureWidth ||
+    if (in.Request == ZoomRequest::Fullscreen || in.InMenu || in.VideoAreaWidth > in.PictureWidth ||
         in.ScreenWidth < 2 * in.PictureWidth)
         return ZoomStep::Fullscreen;
     return ZoomStep::Double;

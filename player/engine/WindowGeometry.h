@@ -9,12 +9,12 @@ namespace lumora {
 
 enum class ZoomStep { Native, Double, Fullscreen };
 
-// Kind 3 asks for fullscreen; any other kind cycles.
-inline constexpr int kZoomToFullscreen = 3;
+// What a zoom asks for: the next size of the cycle, or fullscreen (which leaves fullscreen too).
+enum class ZoomRequest { Cycle, Fullscreen };
 
 struct ZoomInputs {
     bool Fullscreen = false;
-    int Kind = 0;
+    ZoomRequest Request = ZoomRequest::Cycle;
     bool InMenu = false;
     int VideoAreaWidth = 0;  // the video area as shown now
     int PictureWidth = 0;    // vw

@@ -73,13 +73,13 @@ void WindowZoom::FitVideoToScreen() {
                                                          letterboxOnly));
 }
 
-void WindowZoom::CycleZoom(int kind) {
+void WindowZoom::CycleZoom(ZoomRequest request) {
     PlayerSession& session = context_.Session;
     MovieView& movie = context_.Movie;
     const QSize picture = PictureSize();
     const QSize menu = MenuSize();
     const ZoomStep step =
-        NextZoomStep({session.Fullscreen, kind, session.State == PlayerState::Menu,
+        NextZoomStep({session.Fullscreen, request, session.State == PlayerState::Menu,
                       movie.VideoAreaRect().width(), picture.width(), movie.ScreenSize().width()});
     const bool videoShown = session.State > PlayerState::Menu || session.MenuVideoShown;
     ControlBarView& bar = context_.Bar;

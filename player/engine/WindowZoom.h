@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include "player/engine/PlayerContext.h"
+#include "player/engine/WindowGeometry.h"
 
 namespace lumora {
 
@@ -12,9 +13,9 @@ class WindowZoom {
   public:
     explicit WindowZoom(PlayerContext& context);
 
-    // Kind 3 goes to fullscreen when not there; any other kind cycles native, double,
-    // fullscreen. Fullscreen always goes back to native size.
-    void CycleZoom(int kind);
+    // Fullscreen asked for goes there when not there; a cycle goes native, double, fullscreen.
+    // Fullscreen always goes back to native size.
+    void CycleZoom(ZoomRequest request);
     // In fullscreen: places the video area on the screen for the picture loaded.
     void FitVideoToScreen();
 

@@ -124,7 +124,7 @@ class EngineLanguageTest : public QObject {
         QVERIFY2(std::abs(offset) < kInStep, qPrintable(QString::number(offset)));
 
         // The next language, from a pause: both go on from the frame where the video stood.
-        rig->engine.Shuttle().SetPlayMode(0);
+        rig->engine.Shuttle().SetPlayMode(kModePause);
         const double at = PositionSeconds(rig->movie.MPlayer());
         QVERIFY(rig->engine.Commands().DispatchCommand(kNextLanguage));
         QCOMPARE(rig->disc->CurrentLanguage, 2);
@@ -253,7 +253,7 @@ class EngineLanguageTest : public QObject {
         QCOMPARE(VideoFile(*rig), QString("LUMO_CD2.AVI"));  // language 1 from the start
         rig->engine.Audio().ChangeLanguage(0);
         QCOMPARE(VideoFile(*rig), QString("LUMO_CD1.AVI"));
-        rig->engine.Shuttle().SetPlayMode(0);
+        rig->engine.Shuttle().SetPlayMode(kModePause);
         rig->movie.MPlayer().setCurrentPosition(300);
         rig->engine.Audio().ChangeLanguage(1);
         QCOMPARE(VideoFile(*rig), QString("LUMO_CD2.AVI"));

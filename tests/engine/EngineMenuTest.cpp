@@ -402,18 +402,19 @@ class EngineMenuTest : public QObject {
         rig->settings->Delay = 300;
         OpenDemoMenu(*rig);
         MenuSelections& selections = rig->engine.Selections();
-        selections.MenuCursor(3);
+        selections.MenuCursor(MenuSelections::MenuKey::RemoteDown);
         QCOMPARE(rig->session.CursorRow, 2);
-        selections.MenuCursor(3);  // the repeat within the delay
+        selections.MenuCursor(MenuSelections::MenuKey::RemoteDown);  // the repeat within the delay
         QCOMPARE(rig->session.CursorRow, 2);
         QTRY_VERIFY(!selections.RemoteRepeatWaits());
-        selections.MenuCursor(3);  // the key still held: it repeats
+        selections.MenuCursor(
+            MenuSelections::MenuKey::RemoteDown);  // the key still held: it repeats
         QCOMPARE(rig->session.CursorRow, 3);
         selections.ClearRemoteCursorLock();  // let go: the next press acts and waits again
-        selections.MenuCursor(1);
+        selections.MenuCursor(MenuSelections::MenuKey::RemoteUp);
         QCOMPARE(rig->session.CursorRow, 2);
         QVERIFY(selections.RemoteRepeatWaits());
-        selections.MenuCursor(10);  // keyboard keys know no lock
+        selections.MenuCursor(MenuSelections::MenuKey::Select);  // keyboard keys know no lock
         QCOMPARE(rig->session.CurrentPage, 3);
     }
 

@@ -46,7 +46,7 @@ QString ModeText(EngineRig& rig) { return rig.state.Build().value("ModeText").to
 
 // Pauses the movie at frame of the file in use.
 void PauseAt(EngineRig& rig, int frame) {
-    if (!Paused(rig)) rig.engine.Shuttle().SetPlayMode(0);
+    if (!Paused(rig)) rig.engine.Shuttle().SetPlayMode(kModePause);
     rig.movie.MPlayer().setCurrentPosition(frame);
 }
 
@@ -274,7 +274,7 @@ class EngineTransportTest : public QObject {
             rig->engine.Shuttle().SetTray(&tray);
             rig->settings->NoPause = noPause;
             QVERIFY(rig->movie.isVisible());
-            rig->engine.Zoom().CycleZoom(kZoomToFullscreen);
+            rig->engine.Zoom().CycleZoom(ZoomRequest::Fullscreen);
             QVERIFY(rig->session.Fullscreen);
             rig->engine.Shuttle().MinimiseToTray();
             QVERIFY(!rig->session.Fullscreen);

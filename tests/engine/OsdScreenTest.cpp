@@ -61,7 +61,7 @@ const OsdLayout& LayoutOf(EngineRig& rig) { return rig.engine.Osd().Scene().Layo
 // Pauses the movie at frame (on CD 1; a seek on a movie of several CDs plays on).
 void PauseAt(EngineRig& rig, int frame) {
     MediaControl& video = rig.movie.MPlayer();
-    if (video.PlayState() == MediaControl::mpPlaying) rig.engine.Shuttle().SetPlayMode(0);
+    if (video.PlayState() == MediaControl::mpPlaying) rig.engine.Shuttle().SetPlayMode(kModePause);
     video.setCurrentPosition(frame);
 }
 

@@ -123,7 +123,8 @@ class SubtitleScreenTest : public QObject {
         QVERIFY(Dispatch(*rig, Command::NextSubtitle));
         MediaControl& video = rig->movie.MPlayer();
         for (const Case& c : cases) {
-            if (video.PlayState() != MediaControl::mpPaused) rig->engine.Shuttle().SetPlayMode(0);
+            if (video.PlayState() != MediaControl::mpPaused)
+                rig->engine.Shuttle().SetPlayMode(kModePause);
             QTRY_COMPARE(video.PlayState(), MediaControl::mpPaused);
             video.setCurrentPosition(c.pausedAt);
             QTRY_COMPARE_WITH_TIMEOUT(qRound(video.CurrentPosition()), c.pausedAt, 5000);
@@ -133,7 +134,7 @@ class SubtitleScreenTest : public QObject {
             QVERIFY2(Dispatch(*rig, c.step), c.name);
             if (c.stopBelow > 0) {
                 QTRY_VERIFY_WITH_TIMEOUT(video.CurrentPosition() < c.stopBelow, 10000);
-                rig->engine.Shuttle().SetPlayMode(0);
+                rig->engine.Shuttle().SetPlayMode(kModePause);
                 QVERIFY(!rig->engine.Shuttle().Winding());
             }
             QTRY_COMPARE_WITH_TIMEOUT(FirstLine(*rig), c.after, 3000);

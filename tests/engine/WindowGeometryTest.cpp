@@ -41,17 +41,20 @@ TEST(NextZoomStep, CyclesNativeDoubleFullscreenAndSkipsDoubleWhereItCannot) {
         ZoomInputs in;
         ZoomStep step;
     } cases[] = {
-        {{false, 0, false, 320, 320, 1024}, ZoomStep::Double},
-        {{false, 0, false, 640, 320, 1024}, ZoomStep::Fullscreen},  // from double size
-        {{true, 0, false, 1024, 320, 1024}, ZoomStep::Native},
-        {{true, 3, false, 1024, 320, 1024}, ZoomStep::Native},  // kind 3 leaves fullscreen too
-        {{false, 3, false, 320, 320, 1024}, ZoomStep::Fullscreen},
-        {{false, 0, true, 320, 320, 1024}, ZoomStep::Fullscreen},  // in the menu
-        {{false, 0, false, 720, 720, 800}, ZoomStep::Fullscreen},  // 2 × 720 does not fit
+        {{false, ZoomRequest::Cycle, false, 320, 320, 1024}, ZoomStep::Double},
+        {{false, ZoomRequest::Cycle, false, 640, 320, 1024},
+         ZoomStep::Fullscreen},  // from double size
+        {{true, ZoomRequest::Cycle, false, 1024, 320, 1024}, ZoomStep::Native},
+        {{true, ZoomRequest::Fullscreen, false, 1024, 320, 1024},
+         ZoomStep::Native},  // fullscreen asked for leaves it too
+        {{false, ZoomRequest::Fullscreen, false, 320, 320, 1024}, ZoomStep::Fullscreen},
+        {{false, ZoomRequest::Cycle, true, 320, 320, 1024}, ZoomStep::Fullscreen},  // in the menu
+        {{false, ZoomRequest::Cycle, false, 720, 720, 800},
+         ZoomStep::Fullscreen},  // 2 × 720 does not fit
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NextZoomStep(c.in), c.step)
-            << c.in.Fullscreen << c.in.Kind << c.in.InMenu << " " << c.in.VideoAreaWidth;
+        EXPECT_EQ(NextZoomStep(c.in), c.step) << c.in.Fullscreen << static_cast<int>(c.in.Request)
+                                              << c.in.InMenu << " " << c.in.VideoAreaWidth;
 }
 
 TEST(MenuPictureArea, ScreenWideAndCentred) {
