@@ -95,8 +95,13 @@ struct NavSelection {
 
 using SelectionGrid = std::array<std::array<int, kGridSize + 1>, kGridSize + 1>;  // [row][column]
 
+// A page's BackgroundMode: not defined (no page), a part of the menu video, a still picture.
+inline constexpr int kBackgroundUndefined = 0;
+inline constexpr int kBackgroundVideo = 1;
+inline constexpr int kBackgroundPicture = 2;
+
 struct NavPage {
-    int BackgroundMode = 0;  // 0 undefined, 1 video part, 2 still picture
+    int BackgroundMode = kBackgroundUndefined;
     QString PictureFile;
     int VideoFirst = 0, VideoLast = 0;
     int PictureDuration = 0;

@@ -91,7 +91,7 @@ QJsonObject PagesJson(const DiscDescription& disc) {
         for (int i = 1; i <= kMaxSelections; ++i)
             if (IsListed(page.Selections[i]))
                 selections.insert(QString::number(i), KeyFields(page.Selections[i]));
-        if (page.BackgroundMode == 0 && selections.isEmpty()) continue;
+        if (page.BackgroundMode == kBackgroundUndefined && selections.isEmpty()) continue;
         QJsonObject json = KeyFields(page);
         json.insert("JumpTarget", page.JumpTarget);
         json.insert("Selections", selections);

@@ -98,21 +98,22 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSetting
     result.Refresh = true;
     result.Play = true;
     if (upper == u"/AUTOPLAYCD") {
-        settings.FileMode = 1;
-        settings.MovieSource = 1;
+        settings.FileMode = kLumoMode;
+        settings.MovieSource = kSourceDrive;
         settings.CDDrive = context.ProgramVolume;
     } else if (upper == u"/QUICKINI") {
         SelectQuickIniFiles(arguments, settings, context);
-        settings.FileMode = 1;
-        settings.MovieSource = 3;
+        settings.FileMode = kLumoMode;
+        settings.MovieSource = kSourceQuickIni;
     } else if (extension == u".INI" || extension == u".LUM") {
         const QString path = ResolveListedFile(first, context);
-        settings.FileMode = 1;
+        settings.FileMode = kLumoMode;
         if (context.IsFolderWritable(path)) {
-            settings.MovieSource = 2;
+            settings.MovieSource = kSourceFile;
             settings.MoviePath = path;
         } else {
-            settings.MovieSource = 1;  // a description on a read-only medium: play the CD drive
+            settings.MovieSource =
+                kSourceDrive;  // a description on a read-only medium: play the CD drive
         }
     } else if (extension == u".LST" || extension == u".M3U") {
         // The list is read before anything changes: a list that cannot be read leaves the
@@ -126,7 +127,7 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSetting
         }
         ClearPlaylist(settings);
         AppendToPlaylist(settings, *entries);
-        settings.FileMode = 2;
+        settings.FileMode = kFileMode;
     } else {
         if (!settings.AddDroppedToPL) ClearPlaylist(settings);
         const int firstNew = settings.PlaylistCount + 1;
@@ -135,7 +136,7 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments, LumoraSetting
             files.append(Resolve(argument, context.CurrentDir, context.ProgramVolume));
         AppendToPlaylist(settings, files);
         currentItem = firstNew <= settings.PlaylistCount ? firstNew : 0;
-        settings.FileMode = 2;
+        settings.FileMode = kFileMode;
     }
     return result;
 }

@@ -62,7 +62,8 @@ void DiscDrive::CheckCdDrive() {
     if (session.DiscSeen) return;
     session.DiscSeen = true;
     if (session.State == PlayerState::Idle && settings.FileMode == kLumoMode && settings.AutoPlay &&
-        settings.MovieSource == 1 && QFileInfo(DescriptionPathIn(settings.CDDrive)).isFile())
+        settings.MovieSource == kSourceDrive &&
+        QFileInfo(DescriptionPathIn(settings.CDDrive)).isFile())
         context_.Parts.Modes->PlayOrResume();
 }
 

@@ -90,8 +90,8 @@ void DisplayRefresh::RefreshIndicators() {
     const LumoraSettings& settings = context_.Settings;
     const bool lumo = settings.FileMode != kFileMode;
     display_.DiscMode = lumo;
-    display_.Harddisk = lumo && settings.MovieSource == 2;
-    display_.QuickIni = lumo && settings.MovieSource == 3;
+    display_.Harddisk = lumo && settings.MovieSource == kSourceFile;
+    display_.QuickIni = lumo && settings.MovieSource == kSourceQuickIni;
     display_.Shuffle = !lumo && settings.FileShuffle == 1;
     display_.RepeatOne = !lumo && settings.FileRepeat == 1;
     display_.RepeatAll = !lumo && settings.FileRepeat == 2;

@@ -71,7 +71,9 @@ int SkipTransitionPages(const DiscDescription& disc, int n) {
     std::array<bool, kMaxPages + 1> passed{};
     while (disc.Pages.InRange(n) && !passed[static_cast<size_t>(n)]) {
         const NavPage& page = disc.Pages[n];
-        if (page.SelectionAvailable || page.JumpTarget == 0 || page.BackgroundMode != 1) break;
+        if (page.SelectionAvailable || page.JumpTarget == 0 ||
+            page.BackgroundMode != kBackgroundVideo)
+            break;
         passed[static_cast<size_t>(n)] = true;
         n = page.JumpTarget;
     }

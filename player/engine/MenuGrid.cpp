@@ -81,7 +81,7 @@ void PrepareSelections(DiscDescription& disc, DefaultCells& defaults) {
     defaults = DefaultCells{};
     for (int p = 1; p <= kMaxPages; ++p) {
         NavPage& page = disc.Pages[p];
-        if (page.BackgroundMode == 0) continue;
+        if (page.BackgroundMode == kBackgroundUndefined) continue;
         page.Grid = SelectionGrid{};
         for (int i = 1; i <= kMaxSelections; ++i) {
             NavSelection& s = page.Selections[i];

@@ -114,7 +114,7 @@ void MenuPages::ActivatePage(int n) {
     }
     session.MenuIdleSeconds = 0;
     if (settings.SkipTransitions) n = SkipTransitionPages(disc, n);
-    if (!disc.Pages.InRange(n) || disc.Pages[n].BackgroundMode == 0) {
+    if (!disc.Pages.InRange(n) || disc.Pages[n].BackgroundMode == kBackgroundUndefined) {
         Fail(Popup::MenuPageUndefined);
         return;
     }
@@ -122,7 +122,7 @@ void MenuPages::ActivatePage(int n) {
     const NavPage& page = disc.Pages[n];
     // Whatever the page before had pending ends with it.
     StopPageTimers();
-    if (page.BackgroundMode == 2) {
+    if (page.BackgroundMode == kBackgroundPicture) {
         ShowPicture(page);
         if (session.MenuVideoShown) {
             session.MenuVideoShown = false;
@@ -201,7 +201,7 @@ void MenuPages::EndOfMenuMedia() {
     if (!MenuActive() || !disc.Pages.InRange(session.CurrentPage)) return;
     const NavPage& page = disc.Pages[session.CurrentPage];
     // A still page shows no video: an end arriving now belongs to the page before.
-    if (page.BackgroundMode != 1) return;
+    if (page.BackgroundMode != kBackgroundVideo) return;
     if (!page.VideoLoop) {
         tmrDoEndOfPage_.start();
         return;

@@ -62,11 +62,11 @@ int MenuSelections::SelectionAt(const NavPage& page, QPointF at, QSize size) con
 }
 
 bool MenuSelections::IsTransition(const NavPage& page) const {
-    return page.BackgroundMode == 1 && !page.SelectionAvailable && !page.VideoLoop;
+    return page.BackgroundMode == kBackgroundVideo && !page.SelectionAvailable && !page.VideoLoop;
 }
 
 bool MenuSelections::Prohibited(const NavPage& page) {
-    if (page.BackgroundMode != 1) return false;
+    if (page.BackgroundMode != kBackgroundVideo) return false;
     MediaControl& video = context_.Movie.MPlayer();
     const double position = video.CurrentPosition();
     if (page.ProhibitBefore != -1 && position < page.ProhibitBefore) {
@@ -77,7 +77,7 @@ bool MenuSelections::Prohibited(const NavPage& page) {
 }
 
 bool MenuSelections::SelectionsAllowedNow(const NavPage& page) const {
-    if (page.BackgroundMode != 1) return true;
+    if (page.BackgroundMode != kBackgroundVideo) return true;
     const double position = context_.Movie.MPlayer().CurrentPosition();
     return !(page.ProhibitBefore != -1 && position < page.ProhibitBefore) &&
            !(page.ProhibitAfter != -1 && position > page.ProhibitAfter);

@@ -201,7 +201,7 @@ bool MoviePlayback::RequestCd(int n) {
     DiscDescription& disc = context_.Disc;
     LumoraSettings& settings = context_.Settings;
     if (session.CdPromptOpen || session.ExitRequested) return false;
-    if (settings.MovieSource == 2) {
+    if (settings.MovieSource == kSourceFile) {
         // A description on the hard disk: every CD's file is reachable.
         disc.CDNumber = n;
         return true;
@@ -241,7 +241,7 @@ bool MoviePlayback::RequestCd(int n) {
         return false;
     }
     disc.CDNumber = n;
-    if (settings.MovieSource == 1) MoveDiscFolders(foundAt);
+    if (settings.MovieSource == kSourceDrive) MoveDiscFolders(foundAt);
     clock.Start();
     return true;
 }
@@ -409,7 +409,8 @@ void MoviePlayback::EarlyLookAtSecondCd() {
     const DiscDescription& disc = context_.Disc;
     const LumoraSettings& settings = context_.Settings;
     if (session.State != PlayerState::MainMovie || !disc.MultiCd || disc.CDNumber != 1 ||
-        settings.MovieSource != 1 || settings.CDDrive2.isEmpty() || !(session.FrameRate > 0))
+        settings.MovieSource != kSourceDrive || settings.CDDrive2.isEmpty() ||
+        !(session.FrameRate > 0))
         return;
     const MediaControl& video = context_.Movie.MPlayer();
     const double position = video.CurrentPosition() / session.FrameRate;

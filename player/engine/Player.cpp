@@ -168,7 +168,7 @@ void Player::AddStateRows() {
 void Player::InitialisePlayer(const QStringList& arguments, const QString& currentDir) {
     frmControls_->setWindowTitle(QString::fromLatin1(kControlBarTitle));
     session_ = PlayerSession{};
-    settings_.FileMode = 1;
+    settings_.FileMode = kLumoMode;
     settings_.Volume = kMaxVolumeLevel;
     const SettingsLoadResult loaded =
         LoadSettings(settings_, environment_, [this](LumoraSettings&) {

@@ -277,7 +277,7 @@ void PlayerModes::ComposeQuickIni() {
         dialogs.ChooseFile(QStringLiteral("Choose Subtitle File"), settings.Subtitle)
             .value_or(QString());
     settings.FileMode = kLumoMode;
-    settings.MovieSource = 3;
+    settings.MovieSource = kSourceQuickIni;
     context_.Parts.Display->RefreshButtons();
     context_.Parts.Display->RefreshIndicators();
     PlayOrResume();
@@ -289,7 +289,7 @@ void PlayerModes::DropFiles(const QString& name) {
     const QString extension = Extension(name);
     if (extension == u".INI" || extension == u".LUM") {
         settings.FileMode = kLumoMode;
-        settings.MovieSource = 2;
+        settings.MovieSource = kSourceFile;
         settings.MoviePath = name;
     } else if (extension == u".LST" || extension == u".M3U") {
         // A list that cannot be read changes nothing.

@@ -21,6 +21,10 @@ inline constexpr int kOsdModes = 2;
 // FileMode: discs (with Quick-INI) or the playlist's files.
 inline constexpr int kLumoMode = 1;
 inline constexpr int kFileMode = 2;
+// MovieSource, in LUMO mode: the disc in the primary CD drive, a description file, Quick-INI.
+inline constexpr int kSourceDrive = 1;
+inline constexpr int kSourceFile = 2;
+inline constexpr int kSourceQuickIni = 3;
 inline constexpr int kDialogColours = 5;
 
 // What the player remembers of one movie, told apart by the description's ID.
