@@ -11,6 +11,7 @@
 #include "common/ApplicationTitle.h"
 #include "player/dialogs/MessageText.h"
 #include "player/dialogs/PopupShape.h"
+#include "player/dialogs/PopupWindow.h"
 
 namespace lumora {
 namespace {
@@ -59,10 +60,8 @@ void TfrmMessage::FormShow() {
     lblMessage_->move((width() - lblMessage_->width()) / 2, (height() - lblMessage_->height()) / 2);
 
     const QPoint pointer = QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(pointer);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    move(PlaceMessagePopup(pointer, size(), screen->geometry()));
-    wasActive_ = false;
+    move(PlaceMessagePopup(pointer, size(), ScreenAt(pointer)));
+    activation_.Reset();
     show();
     raise();
     activateWindow();
@@ -74,7 +73,7 @@ void TfrmMessage::FormClick() {
 }
 
 void TfrmMessage::ClosePopup() {
-    wasActive_ = false;  // the activation lost on hiding is no dismissal
+    activation_.Reset();  // the activation lost on hiding is no dismissal
     hide();
 }
 
@@ -94,11 +93,7 @@ void TfrmMessage::mouseReleaseEvent(QMouseEvent*) { FormClick(); }
 // Losing activation dismisses the popup like a click on it.
 void TfrmMessage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isVisible()) return;
-    if (isActiveWindow())
-        wasActive_ = true;
-    else if (wasActive_)
-        FormClick();
+    if (activation_.Lost(*this, *event)) FormClick();
 }
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/MessageSink.h"
+#include "player/dialogs/PopupWindow.h"
 
 class QLabel;
 
@@ -41,7 +42,7 @@ class TfrmMessage : public QWidget, public MessagePopupView {
 
     QLabel* lblMessage_;
     QString pending_;
-    bool wasActive_ = false;
+    ActivationWatch activation_;
 };
 
 }  // namespace lumora

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "player/dialogs/PopupShape.h"
+#include "player/dialogs/PopupWindow.h"
 #include "player/engine/AudioPopupPlace.h"
 
 namespace lumora {
@@ -26,9 +27,7 @@ void ShapeAndPlace(QDialog& popup) {
     popup.setFixedSize(kPopupSize);
     popup.setMask(PopupRegion(kPopupSize));
     const QPoint pointer = QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(pointer);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    popup.move(PlaceAudioPopup(pointer, kPopupSize, screen->geometry()));
+    popup.move(PlaceAudioPopup(pointer, kPopupSize, ScreenAt(pointer)));
 }
 
 void Style(QDialog& popup) {

@@ -12,6 +12,7 @@
 #include "common/ApplicationTitle.h"
 #include "player/controlbar/KeyMap.h"
 #include "player/dialogs/PopupShape.h"
+#include "player/dialogs/PopupWindow.h"
 
 namespace lumora {
 namespace {
@@ -105,10 +106,8 @@ void TfrmChapterlist::ShowList(const ListContents& list) {
     Highlight(0);
     edtChoice_->clear();
     const QPoint pointer = QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(pointer);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    move(PlaceListPopup(pointer, size(), screen->geometry()));
-    wasActive_ = false;
+    move(PlaceListPopup(pointer, size(), ScreenAt(pointer)));
+    activation_.Reset();
     show();
     raise();
     activateWindow();
@@ -116,7 +115,7 @@ void TfrmChapterlist::ShowList(const ListContents& list) {
 }
 
 void TfrmChapterlist::HideList() {
-    wasActive_ = false;  // the activation lost on hiding is no second close
+    activation_.Reset();  // the activation lost on hiding is no second close
     dragging_ = false;
     hide();
     for (int k = 1; k <= kMaxListItems; ++k) ItemLabel(k)->clear();
@@ -192,11 +191,7 @@ void TfrmChapterlist::mouseReleaseEvent(QMouseEvent* event) {
 // Losing activation closes the popup without a choice.
 void TfrmChapterlist::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isVisible()) return;
-    if (isActiveWindow())
-        wasActive_ = true;
-    else if (wasActive_)
-        HideList();
+    if (activation_.Lost(*this, *event)) HideList();
 }
 
 // The number entry keeps digits, backspace, Enter and Escape; every other key goes on to the

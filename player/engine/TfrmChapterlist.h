@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "player/dialogs/PopupWindow.h"
 #include "player/engine/ListPopupView.h"
 
 class QLabel;
@@ -51,7 +52,7 @@ class TfrmChapterlist : public QWidget, public ListPopupView {
     int highlighted_ = 0;
     bool dragging_ = false;
     QPoint dragFrom_;
-    bool wasActive_ = false;
+    ActivationWatch activation_;
 };
 
 }  // namespace lumora
