@@ -11,8 +11,9 @@
 #include "platform/system/DiscPaths.h"
 #include "platform/system/ScreenSaver.h"
 #include "player/controlbar/TfrmControls.h"
+#include "player/dialogs/AudioPopupForms.h"
+#include "player/dialogs/TfrmChapterlist.h"
 #include "player/dialogs/TfrmMessage.h"
-#include "player/engine/AudioPopupForms.h"
 #include "player/engine/BarInput.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
@@ -24,7 +25,6 @@
 #include "player/engine/PlayerEngine.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/SecondaryAudio.h"
-#include "player/engine/TfrmChapterlist.h"
 #include "player/engine/TfrmMovie.h"
 #include "player/settings/SettingsFile.h"
 

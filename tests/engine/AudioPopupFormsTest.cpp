@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "player/engine/AudioPopupForms.h"
+#include "player/dialogs/AudioPopupForms.h"
 
 using namespace lumora;
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "platform/media/MediaControl.h"
-#include "player/engine/AudioPopupForms.h"
+#include "player/dialogs/AudioPopupForms.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "player/dialogs/TfrmChapterlist.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/ListPopup.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
-#include "player/engine/TfrmChapterlist.h"
 #include "tests/engine/EngineRig.h"
 
 using namespace lumora;

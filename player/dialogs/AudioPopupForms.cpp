@@ -1,4 +1,4 @@
-#include "player/engine/AudioPopupForms.h"
+#include "player/dialogs/AudioPopupForms.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

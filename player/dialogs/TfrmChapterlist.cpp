@@ -1,4 +1,4 @@
-#include "player/engine/TfrmChapterlist.h"
+#include "player/dialogs/TfrmChapterlist.h"
 
 #include <QCursor>
 #include <QGuiApplication>
