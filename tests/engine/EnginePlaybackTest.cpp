@@ -16,6 +16,7 @@
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "tests/engine/EngineRig.h"
+#include "tests/support/TempDisc.h"
 
 using namespace lumora;
 using namespace lumora::test;
@@ -499,15 +500,13 @@ class EnginePlaybackTest : public QObject {
     // A special that is no video fails with a message; a start while the message is read (a
     // hand-over, or Stop and Play) is not ended by the failed special's stop.
     void aFailuresStopLeavesALaterStartAlone() {
-        QTemporaryDir dir;
-        QFile file(dir.filePath("LUMO.INI"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(
+        const test::TempDisc dir;
+        const QString description = dir.writeBytes(
+            "LUMO.INI",
             "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Broken Special\r\nID=BrokenSpecial\r\n"
             "[MOVIE]\r\nDirectory=" LUMORA_MEDIA_FIXTURES
             "/\r\nAVIName=video25.avi\r\n"
             "[SPECIALS]\r\n1=notavideo.avi Not a video\r\n");
-        file.close();
         const QString failure = "12 Unable to load|special feature AVI file,|aborting movie!";
         struct Case {
             const char* name;
@@ -523,7 +522,7 @@ class EnginePlaybackTest : public QObject {
             auto rig = std::make_unique<EngineRig>();
             rig->settings->FileMode = 1;
             rig->settings->MovieSource = 2;
-            rig->settings->MoviePath = file.fileName();
+            rig->settings->MoviePath = description;
             rig->engine.Modes().PlayOrResume();
             QCOMPARE(rig->session.State, PlayerState::MainMovie);
             bool restarted = false;

@@ -19,6 +19,7 @@
 #include "player/engine/WindowZoom.h"
 #include "player/subtitles/SubtitleWrap.h"
 #include "tests/engine/EngineRig.h"
+#include "tests/support/TempDisc.h"
 
 using namespace lumora;
 using namespace lumora::test;
@@ -145,29 +146,24 @@ class SubtitleScreenTest : public QObject {
     // A line wider than the picture goes on in the next line inside it; of a huge line only what
     // a screen can show is laid out.
     void longLinesStayInsideThePicture() {
-        QTemporaryDir dir;
+        const test::TempDisc dir;
         QString words;
         for (int i = 0; i < 44; ++i) words += QStringLiteral("word%1 ").arg(i % 10);
         words = words.trimmed();
         QVERIFY(words.size() > 200);
-        QFile subtitles(dir.filePath("long.sub"));
-        QVERIFY(subtitles.open(QIODevice::WriteOnly));
-        subtitles.write("{0}{100}" + words.toLatin1() + "\r\n{101}{200}" +
-                        QByteArray(2'000'000, 'x') + "\r\n");
-        subtitles.close();
-        QFile description(dir.filePath("LUMO.INI"));
-        QVERIFY(description.open(QIODevice::WriteOnly));
-        description.write(
-            "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Long lines\r\nID=LongLines\r\n"
-            "[MOVIE]\r\nDirectory=" LUMORA_DEMO_DISC
-            "/MOVIE/\r\n"
-            "AVIName=LUMO_CD1.AVI\r\n[SUBTITLES]\r\nDirectory=" +
-            dir.path().toLatin1() + "/\r\n1=ENG English\r\nFile=long.sub\r\n");
-        description.close();
+        dir.writeBytes("long.sub", "{0}{100}" + words.toLatin1() + "\r\n{101}{200}" +
+                                       QByteArray(2'000'000, 'x') + "\r\n");
+        const QString description =
+            dir.writeBytes("LUMO.INI",
+                           "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Long lines\r\nID=LongLines\r\n"
+                           "[MOVIE]\r\nDirectory=" LUMORA_DEMO_DISC
+                           "/MOVIE/\r\n"
+                           "AVIName=LUMO_CD1.AVI\r\n[SUBTITLES]\r\nDirectory=" +
+                               dir.folder().toLatin1() + "\r\n1=ENG English\r\nFile=long.sub\r\n");
         auto rig = std::make_unique<EngineRig>();
         rig->settings->FileMode = kLumoMode;
         rig->settings->MovieSource = 2;
-        rig->settings->MoviePath = description.fileName();
+        rig->settings->MoviePath = description;
         rig->engine.Start();
         rig->engine.Modes().PlayOrResume();
         QCOMPARE(rig->session.State, PlayerState::MainMovie);
@@ -209,23 +205,21 @@ class SubtitleScreenTest : public QObject {
 
     // A subtitle whose file is missing shows nothing and is not remembered; one that loaded is.
     void aSubtitleThatDidNotLoadIsNotRemembered() {
-        QTemporaryDir dir;
-        QVERIFY(QFile::copy(LUMORA_DEMO_DISC "/SUBS/english.sub", dir.filePath("english.sub")));
-        QFile description(dir.filePath("LUMO.INI"));
-        QVERIFY(description.open(QIODevice::WriteOnly));
-        description.write(
-            "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Subs\r\nID=Subs\r\n[MOVIE]\r\n"
-            "Directory=" LUMORA_DEMO_DISC
-            "/MOVIE/\r\nAVIName=LUMO_CD1.AVI\r\n"
-            "[SUBTITLES]\r\n1=ENG English\r\nFile=english.sub\r\n"
-            "2=GON Gone\r\nFile=gone.sub\r\n");
-        description.close();
+        const test::TempDisc dir;
+        QVERIFY(QFile::copy(LUMORA_DEMO_DISC "/SUBS/english.sub", dir.path("english.sub")));
+        const QString description =
+            dir.writeBytes("LUMO.INI",
+                           "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Subs\r\nID=Subs\r\n[MOVIE]\r\n"
+                           "Directory=" LUMORA_DEMO_DISC
+                           "/MOVIE/\r\nAVIName=LUMO_CD1.AVI\r\n"
+                           "[SUBTITLES]\r\n1=ENG English\r\nFile=english.sub\r\n"
+                           "2=GON Gone\r\nFile=gone.sub\r\n");
         const struct { int subtitle, remembered; } cases[] = {{1, 1}, {2, 0}};
         for (const auto& c : cases) {
             auto rig = std::make_unique<EngineRig>();
             rig->settings->FileMode = kLumoMode;
             rig->settings->MovieSource = 2;
-            rig->settings->MoviePath = description.fileName();
+            rig->settings->MoviePath = description;
             rig->engine.Modes().PlayOrResume();
             QCOMPARE(rig->session.State, PlayerState::MainMovie);
             for (int i = 0; i < c.subtitle; ++i) QVERIFY(Dispatch(*rig, Command::NextSubtitle));
