@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "platform/drives/Drives.h"
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/ScreenSaver.h"
 #include "player/controlbar/TfrmControls.h"
@@ -144,7 +144,7 @@ void Player::AddStateRows() {
     state_.AddRow(QStringLiteral("ScreenSaverInhibited"),
                   [this] { return screenSaver_->Inhibited(); });
     state_.AddRow(QStringLiteral("Video"), [this] {
-        MediaControl& video = frmMovie_->MPlayer();
+        MediaPlayer& video = frmMovie_->MPlayer();
         return QJsonObject{{"FileName", video.FileName()},
                            {"PlayState", video.PlayState()},
                            {"PositionFrames", static_cast<int>(video.CurrentPosition())},

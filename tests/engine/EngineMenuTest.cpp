@@ -228,7 +228,7 @@ class EngineMenuTest : public QObject {
         PlayDescription(*rig, disc.Write(StillPage(1, "languages.jpg", toVideo) +
                                          MainPageWith("1", "3") + StillPage(3, "credits.jpg")));
         MediaControl& music = rig->movie.APlayer();
-        music.setDisplayMode(MediaControl::mpFrames);
+        music.SetDisplayMode(MediaControl::mpFrames);
         QTRY_VERIFY_WITH_TIMEOUT(music.CurrentPosition() > 30, 10000);
         ClickPicture(*rig, Area{40, 70, 220, 102}.Centre());
         QCOMPARE(rig->session.CurrentPage, 2);
@@ -472,7 +472,7 @@ class EngineMenuTest : public QObject {
         rig->engine.Pages().ActivatePage(3);
         QTRY_COMPARE(video.PlayState(), int(MediaControl::mpPlaying));
         video.Pause();
-        video.setCurrentPosition(150);
+        video.SetCurrentPosition(150);
         QTest::mouseMove(&rig->movie.VideoArea(), kChapter1.Centre());
         QTest::qWait(100);
         QCOMPARE(video.CursorType(), 0);
@@ -623,7 +623,7 @@ class EngineMenuTest : public QObject {
         QCOMPARE(rig->session.State, PlayerState::Special);
         QCOMPARE(rig->session.CurrentSpecial, 1);
         QVERIFY(VideoFrame(*rig) >= left && VideoFrame(*rig) <= left + 2);
-        rig->movie.MPlayer().setCurrentPosition(140);
+        rig->movie.MPlayer().SetCurrentPosition(140);
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::Menu, 10000);
         QCOMPARE(rig->session.CurrentPage, 7);
         QVERIFY(!rig->session.MenuVideoShown);
