@@ -1,5 +1,6 @@
 #include "player/controlbar/RemoteKeys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "player/commands/PlayerCommands.h"
@@ -64,10 +65,9 @@ RemoteAction CursorAction(RemoteCursor cursor) {
 std::span<const RemoteKeyRow> RemoteKeys() { return kRemoteKeys; }
 
 RemoteAction ResolveRemoteKey(int code, const RemoteSituation& situation) {
-    const RemoteKeyRow* row = nullptr;
-    for (const RemoteKeyRow& candidate : kRemoteKeys)
-        if (candidate.Code == code) row = &candidate;
-    if (!row) return {};
+    const auto row = std::find_if(kRemoteKeys.begin(), kRemoteKeys.end(),
+                                  [code](const RemoteKeyRow& r) { return r.Code == code; });
+    if (row == kRemoteKeys.end()) return {};
     switch (row->Kind) {
         case K::Command:
             return CommandAction(row->CommandNumber);
