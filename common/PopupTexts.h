@@ -26,6 +26,7 @@ enum class Popup {
     SettingsUnsaved,     // path, reason
     AudioCopyFailure,
     DocumentationMissing,
+    SerialPortUnopened,  // at start-up
 };
 
 // The popup text: its size, a blank, then the lines with the arguments filled in.

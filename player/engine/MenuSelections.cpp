@@ -30,7 +30,6 @@ enum ActionNumber {
 
 MenuSelections::MenuSelections(PlayerContext& context, QObject* parent)
     : QObject(parent), context_(context) {
-    tmrCommDelay_.setSingleShot(true);
     MediaPlayer& video = context_.Movie.MPlayer();
     connect(&video, &MediaPlayer::MouseUp, this, &MenuSelections::MPlayerMouseUp);
     connect(&video, &MediaPlayer::MouseMove, this, &MenuSelections::MPlayerMouseMove);
@@ -138,14 +137,6 @@ void MenuSelections::imgMenuMouseMove(QPoint at) {
 void MenuSelections::MenuCursor(MenuKey menuKey) {
     PlayerSession& session = context_.Session;
     const int key = static_cast<int>(menuKey);
-    if (menuKey <= MenuKey::RemoteLeft) {
-        // A held remote key acts once, waits out the remote's delay, then repeats.
-        if (session.RemoteCursorLock && tmrCommDelay_.isActive()) return;
-        if (!session.RemoteCursorLock) {
-            session.RemoteCursorLock = true;
-            tmrCommDelay_.start(context_.Settings.Delay);
-        }
-    }
     const int kind = (key - 1) % 5;  // 0 up, 1 right, 2 down, 3 left, 4 select
     if (ListPopup& list = *context_.Parts.List; list.Visible()) {
         // The open list popup takes up, down and select; left and right do nothing there.

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QScreen>
 
+#include "common/PopupTexts.h"
 #include "platform/drives/Drives.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/system/DiscPaths.h"
@@ -24,6 +25,7 @@
 #include "player/engine/PlayerContext.h"
 #include "player/engine/PlayerEngine.h"
 #include "player/engine/PlayerModes.h"
+#include "player/engine/RemoteControl.h"
 #include "player/engine/SecondaryAudio.h"
 #include "player/engine/TfrmMovie.h"
 #include "player/settings/SettingsFile.h"
@@ -95,6 +97,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
     barInput_ = std::make_unique<BarInput>(*context_, *engine_, *frmControls_, *frmMovie_,
                                            *frmMessage_, environment_.ProgramDir);
     engine_->List().SetView(frmChapterlist_.get());
+    remote_ = std::make_unique<RemoteControl>(*context_);
     frmChapterlist_->KeyPassed = [this](int scanCode, bool isF4, bool altOnly) {
         barInput_->HandleKeyUp(scanCode, isF4, altOnly);
     };
@@ -182,6 +185,8 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
     media_->ApplyVolume(frmMovie_->MPlayer());
     media_->ApplyVolume(frmMovie_->APlayer());
     session_.CurrentItem = 0;
+    if (!remote_->OpenRemote())
+        frmMessage_->ShowMessagePopup(PopupMessage(Popup::SerialPortUnopened), false);
     engine_->Start();
     if (!arguments.isEmpty()) ProcessCommandLine(arguments, currentDir);
 }
@@ -246,6 +251,7 @@ void Player::ShutDown() {
     session_.ExitRequested = true;
     frmMessage_->ClosePopup();
     SaveSettingsAtExit();
+    remote_->CloseRemote();
     screenSaver_->SetInhibited(false);
     frmMovie_->AllowClose();
     frmMovie_->close();

@@ -26,6 +26,7 @@ class FileDialogs;
 class MediaAdapter;
 class OpticalDrives;
 class PlayerEngine;
+class RemoteControl;
 class ScreenSaverInhibitor;
 class TfrmChapterlist;
 class TfrmControls;
@@ -93,6 +94,7 @@ class Player : public QObject {
     std::unique_ptr<PlayerContext> context_;
     std::unique_ptr<PlayerEngine> engine_;
     std::unique_ptr<BarInput> barInput_;
+    std::unique_ptr<RemoteControl> remote_;
     SettingsFileNotice settingsNotice_;
     RemoteQueue remoteQueue_;
     QTimer remoteRetry_;
