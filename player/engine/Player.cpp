@@ -13,6 +13,7 @@
 #include "platform/system/ScreenSaver.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/AudioPopupForms.h"
+#include "player/dialogs/TfrmAddBookmark.h"
 #include "player/dialogs/TfrmChapterlist.h"
 #include "player/dialogs/TfrmMessage.h"
 #include "player/engine/BarInput.h"
@@ -22,6 +23,7 @@
 #include "player/engine/FileDialogs.h"
 #include "player/engine/ListPopup.h"
 #include "player/engine/MediaAdapter.h"
+#include "player/engine/MovieBookmarks.h"
 #include "player/engine/PlayerContext.h"
 #include "player/engine/PlayerEngine.h"
 #include "player/engine/PlayerModes.h"
@@ -51,6 +53,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       drives_(std::make_unique<OpticalDrives>()),
       screenSaver_(std::make_unique<ScreenSaverInhibitor>()),
       audioPopups_(std::make_unique<AudioPopupForms>()),
+      frmAddBookmark_(std::make_unique<TfrmAddBookmark>()),
       settingsNotice_(*frmMessage_),
       remoteQueue_([this](bool busy) {
           if (session_.EventsHeld) return false;
@@ -94,6 +97,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                       {}});
     engine_ = std::make_unique<PlayerEngine>(*context_);
     engine_->Audio().SetPopups(audioPopups_.get());
+    engine_->Bookmarks().SetPopup(frmAddBookmark_.get());
     barInput_ = std::make_unique<BarInput>(*context_, *engine_, *frmControls_, *frmMovie_,
                                            *frmMessage_, environment_.ProgramDir);
     engine_->List().SetView(frmChapterlist_.get());

@@ -3,11 +3,15 @@
 // messages of files that cannot be played. The players here play nothing: the test moves
 // playback on and says when a file ends, so nothing waits for media or a display.
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "player/engine/CommandDispatch.h"
+#include "player/engine/ListPopup.h"
 #include "player/engine/MenuPages.h"
+#include "player/engine/MovieBookmarks.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
 #include "player/engine/PlaylistPlayback.h"
@@ -53,6 +57,27 @@ QString VideoFile(StandInRig& rig) { return QFileInfo(rig.movie.video.FileName()
 bool Playing(StandInRig& rig) { return rig.movie.video.PlayState() == MediaPlayer::mpPlaying; }
 bool Paused(StandInRig& rig) { return rig.movie.video.PlayState() == MediaPlayer::mpPaused; }
 QString ModeText(StandInRig& rig) { return rig.state.Build().value("ModeText").toString(); }
+
+// The add-bookmark popup answering as a user would, one answer a showing.
+class StandInBookmarkPopup : public BookmarkPopupView {
+  public:
+    std::optional<QString> AskBookmarkTitle(const QString& positionText) override {
+        Shown.append(positionText);
+        return Answers.isEmpty() ? std::nullopt : Answers.takeFirst();
+    }
+    QList<std::optional<QString>> Answers;
+    QStringList Shown;
+};
+
+// The bookmarks of the current movie as the remote channel reports them.
+QStringList ReportedBookmarks(StandInRig& rig) {
+    QStringList rows;
+    for (const QJsonValue& row : rig.state.Build().value("Bookmarks").toArray())
+        rows.append(QStringLiteral("%1@%2")
+                        .arg(row.toObject().value("Title").toString())
+                        .arg(row.toObject().value("Frame").toInt()));
+    return rows;
+}
 
 bool Run(StandInRig& rig, Command command) {
     const bool ran = Dispatch(rig, command);
@@ -256,6 +281,84 @@ class EngineOnStandInTest : public QObject {
         }
         QCOMPARE(rig->session.State, PlayerState::FilePlayback);
         QCOMPARE(VideoFile(*rig), QString("LUMO_CD1.AVI"));  // round again
+    }
+
+    void bookmarksAreAddedMovedAndGoneBackTo() {
+        auto rig = MakeRig();
+        StandInBookmarkPopup popup;
+        rig->engine.Bookmarks().SetPopup(&popup);
+        PlayDescription(*rig, kDemo + "/LUMO.INI", true);
+        const int record = rig->settings->CurrentMovie;
+        QVERIFY(record >= 1);
+        QCOMPARE(rig->state.Build().value("CurrentRecord").toInt(), record);
+
+        struct Step {
+            int MovieFrame;  // CD 2 begins at 612
+            std::optional<QString> Answer;
+            const char* Position;
+            QStringList Expected;
+        };
+        const Step steps[] = {
+            {500, QString("  The vault "), "00:00:20", {"The vault@500"}},
+            {100, QString("   "), "00:00:04", {"The vault@500"}},  // blank: nothing
+            {200, std::nullopt, "00:00:08", {"The vault@500"}},    // Escape: nothing
+            {1000, QString("Chase"), "00:00:40", {"The vault@500", "Chase@1000"}},
+            {50, QString("The vault"), "00:00:02", {"The vault@50", "Chase@1000"}},  // moved
+        };
+        for (const Step& step : steps) {
+            rig->engine.Movie().SeekMovieFrame(step.MovieFrame);
+            Settle();
+            QCOMPARE(rig->engine.Movie().CurrentMovieFrame(), step.MovieFrame);
+            popup.Answers = {step.Answer};
+            QVERIFY(Run(*rig, Command::AddBookmark));
+            QCOMPARE(popup.Shown.last(), QString(step.Position));
+            QCOMPARE(ReportedBookmarks(*rig), step.Expected);
+            QVERIFY(!rig->state.Build().value("BookmarkPopupOpen").toBool());
+        }
+        // The bookmark list takes the movie back to the chosen bookmark, on its CD.
+        rig->engine.List().ChooseListItem(ListKind::Bookmarks, 2);
+        Settle();
+        QCOMPARE(rig->engine.Movie().CurrentMovieFrame(), 1000);
+        QCOMPARE(rig->disc->CDNumber, 2);
+        QVERIFY(rig->bar.Shown.IsAvailable(Button::GotoBookmark));
+    }
+
+    void theHundredAndFirstBookmarkIsRefusedAndTold() {
+        auto rig = MakeRig();
+        StandInBookmarkPopup popup;
+        rig->engine.Bookmarks().SetPopup(&popup);
+        PlayDescription(*rig, kDemo + "/LUMO.INI", true);
+        MovieRecord& record = rig->settings->Movies[rig->settings->CurrentMovie];
+        for (int i = 1; i <= kBookmarkCapacity; ++i) {
+            record.BookmarkTitle[i] = QStringLiteral("B%1").arg(i);
+            record.BookmarkPosition[i] = i;
+        }
+        record.BookmarkCount = kBookmarkCapacity;
+        popup.Answers = {QString("One too many"), QString("B7")};
+        Run(*rig, Command::AddBookmark);
+        QCOMPARE(record.BookmarkCount, kBookmarkCapacity);
+        QCOMPARE(rig->popup.Texts.size(), 1);
+        QVERIFY(rig->popup.Texts[0].contains("100 bookmarks"));
+        Run(*rig, Command::AddBookmark);  // an existing title still moves
+        QCOMPARE(record.BookmarkPosition[7], rig->engine.Movie().CurrentMovieFrame());
+        QCOMPARE(rig->popup.Texts.size(), 1);
+    }
+
+    void aMovieSeenBeforeStartsInItsLastLanguageAndSubtitle() {
+        auto rig = MakeRig();
+        rig->settings->RememberLangSub = true;
+        PlayDescription(*rig, kDemo + "/LUMO.INI", true);
+        rig->disc->CurrentLanguage = 2;
+        rig->disc->CurrentSubtitle = 1;
+        rig->engine.Modes().StopPlayback();
+        const MovieRecord& record = rig->settings->Movies[rig->settings->CurrentMovie];
+        QCOMPARE(record.LastLang, 2);
+        QCOMPARE(record.LastSub, 1);
+
+        PlayDescription(*rig, kDemo + "/LUMO.INI", true);
+        QCOMPARE(rig->disc->CurrentLanguage, 2);
+        QCOMPARE(rig->disc->CurrentSubtitle, 1);
+        QCOMPARE(QFileInfo(rig->movie.audio.FileName()).fileName(), QString("french_cd1.wav"));
     }
 
     void filesThatCannotPlayTellWhy_data() {
