@@ -1,6 +1,7 @@
 #include "player/playlists/PlaylistFile.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
@@ -16,6 +17,12 @@ std::optional<QStringList> ReadPlaylistFile(const QString& path) {
     QStringList entries;
     for (const QString& line : *lines) {
         if (line.isEmpty() || line.startsWith(u'#')) continue;
+        // Other players write local files as URLs too.
+        if (line.startsWith(u"file://", Qt::CaseInsensitive)) {
+            const QString local = QUrl(line).toLocalFile();
+            if (!local.isEmpty()) entries.append(local);
+            continue;
+        }
         const QString name = FromWindowsPath(line);
         if (IsDrivePath(name))
             entries.append(MapDrivePath(name, VolumeRootOf(folder)));
