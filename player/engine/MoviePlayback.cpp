@@ -317,7 +317,7 @@ void MoviePlayback::MenuButton() {
     PlayerSession& session = context_.Session;
     if (context_.Settings.FileMode == kFileMode) {
         if (session.State == PlayerState::FilePlayback) context_.Parts.Modes->StopPlayback();
-        // The playlist editor opens here once it exists.
+        context_.Parts.Playlist->EditPlaylist();
         return;
     }
     if (session.State == PlayerState::Menu) {

@@ -16,6 +16,7 @@
 #include "player/dialogs/TfrmAddBookmark.h"
 #include "player/dialogs/TfrmChapterlist.h"
 #include "player/dialogs/TfrmMessage.h"
+#include "player/dialogs/TfrmPlaylist.h"
 #include "player/engine/BarInput.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
@@ -27,6 +28,7 @@
 #include "player/engine/PlayerContext.h"
 #include "player/engine/PlayerEngine.h"
 #include "player/engine/PlayerModes.h"
+#include "player/engine/PlaylistPlayback.h"
 #include "player/engine/RemoteControl.h"
 #include "player/engine/SecondaryAudio.h"
 #include "player/engine/TfrmMovie.h"
@@ -54,6 +56,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       screenSaver_(std::make_unique<ScreenSaverInhibitor>()),
       audioPopups_(std::make_unique<AudioPopupForms>()),
       frmAddBookmark_(std::make_unique<TfrmAddBookmark>()),
+      frmPlaylist_(std::make_unique<TfrmPlaylist>()),
       settingsNotice_(*frmMessage_),
       remoteQueue_([this](bool busy) {
           if (session_.EventsHeld) return false;
@@ -98,6 +101,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
     engine_ = std::make_unique<PlayerEngine>(*context_);
     engine_->Audio().SetPopups(audioPopups_.get());
     engine_->Bookmarks().SetPopup(frmAddBookmark_.get());
+    engine_->Playlist().SetEditor(frmPlaylist_.get());
     barInput_ = std::make_unique<BarInput>(*context_, *engine_, *frmControls_, *frmMovie_,
                                            *frmMessage_, environment_.ProgramDir);
     engine_->List().SetView(frmChapterlist_.get());

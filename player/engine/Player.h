@@ -22,6 +22,7 @@ namespace lumora {
 
 class AudioPopupForms;
 class TfrmAddBookmark;
+class TfrmPlaylist;
 class BarInput;
 class FileDialogs;
 class MediaAdapter;
@@ -93,6 +94,7 @@ class Player : public QObject {
     std::unique_ptr<ScreenSaverInhibitor> screenSaver_;
     std::unique_ptr<AudioPopupForms> audioPopups_;
     std::unique_ptr<TfrmAddBookmark> frmAddBookmark_;
+    std::unique_ptr<TfrmPlaylist> frmPlaylist_;
     std::unique_ptr<PlayerContext> context_;
     std::unique_ptr<PlayerEngine> engine_;
     std::unique_ptr<BarInput> barInput_;

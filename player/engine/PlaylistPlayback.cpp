@@ -33,6 +33,27 @@ PlaylistPlayback::PlaylistPlayback(PlayerContext& context)
                  [this] { return context_.Session.ShufflePosition; });
     state.AddRow(QStringLiteral("FileRepeat"), [this] { return context_.Settings.FileRepeat; });
     state.AddRow(QStringLiteral("FileShuffle"), [this] { return context_.Settings.FileShuffle; });
+    state.AddRow(QStringLiteral("PlaylistEditorOpen"), [this] { return editorOpen_; });
+}
+
+QStringList PlaylistPlayback::PlaylistEntries() const {
+    const LumoraSettings& settings = context_.Settings;
+    QStringList entries;
+    for (int i = 1; i <= Count(settings); ++i)
+        entries.append(settings.Playlist[static_cast<size_t>(i)]);
+    return entries;
+}
+
+void PlaylistPlayback::EditPlaylist() {
+    if (!editor_ || editorOpen_) return;
+    editorOpen_ = true;
+    const std::optional<QStringList> edited = editor_->EditPlaylist(PlaylistEntries());
+    editorOpen_ = false;
+    if (!edited) return;
+    ReplacePlaylist(*edited);
+    context_.Session.CurrentItem = 0;
+    context_.SaveSettings();
+    context_.Parts.Display->RefreshButtons();
 }
 
 void PlaylistPlayback::Shuffle() {
@@ -55,8 +76,11 @@ bool PlaylistPlayback::StartFilePlayback() {
     DisplayRefresh& display = *context_.Parts.Display;
     MediaPlayer& video = context_.Movie.MPlayer();
     video.SetRate(1);
-    // With an empty playlist the Menu command opens the playlist editor.
-    if (Count(settings) == 0) return false;
+    // With an empty playlist the editor opens, as the Menu command opens it.
+    if (Count(settings) == 0) {
+        EditPlaylist();
+        return false;
+    }
     const bool shuffling = settings.FileShuffle == 1;
     if (shuffling) Shuffle();
     if (session.CurrentItem < 1 || session.CurrentItem > Count(settings))

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "player/engine/PlayerContext.h"
+#include "player/engine/PlaylistEditorView.h"
 
 namespace lumora {
 
@@ -24,6 +25,12 @@ class PlaylistPlayback {
     void PlayEntry(int item);
 
     void ReplacePlaylist(const QStringList& entries);
+    QStringList PlaylistEntries() const;
+
+    void SetEditor(PlaylistEditorView* editor) { editor_ = editor; }
+    // The playlist editor on the playlist: OK stores its list and saves the settings, Cancel
+    // changes nothing. Nothing while it is open already.
+    void EditPlaylist();
     // Puts name first; every entry moves one place back (the last one drops off a full list).
     void InsertInFront(const QString& name);
 
@@ -34,6 +41,8 @@ class PlaylistPlayback {
 
     PlayerContext& context_;
     QRandomGenerator random_;
+    PlaylistEditorView* editor_ = nullptr;
+    bool editorOpen_ = false;
 };
 
 }  // namespace lumora

@@ -3,8 +3,10 @@
 // moves at the ends and with no entry focused, removal, and export that never leaves half a file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
+#include "player/playlists/BrowserPlaces.h"
 #include "player/playlists/PlaylistEditing.h"
 #include "player/playlists/PlaylistFile.h"
 #include "tests/support/FileSizeLimit.h"
@@ -143,6 +145,20 @@ TEST(PlaylistEditing, AFailedExportLeavesTheOldFileWhole) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("/kept.avi\r\n"));
     EXPECT_FALSE(ExportPlaylistFile(dir.path("no/such/folder/x.lst"), many).isEmpty());
+}
+
+TEST(BrowserPlaces, HomeThenEveryMountedMediumThenTheRoot) {
+    const test::TempDisc dir;
+    const QString root = dir.folder();
+    for (const char* folder : {"home/ann", "media/ann/DVD_1", "media/ann/USB", "run/ann/CD"})
+        QDir().mkpath(root + folder);
+    dir.writeBytes("media/ann/not-a-folder", "x");
+    const QStringList places =
+        BrowserPlaces(root + "home/ann",
+                      {root + "media/ann", root + "run/ann", root + "missing", root + "media"});
+    EXPECT_EQ(places,
+              (QStringList{root + "home/ann", root + "media/ann/DVD_1", root + "media/ann/USB",
+                           root + "run/ann/CD", root + "media/ann", "/"}));
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <QtTest>
 
 #include "player/engine/CommandDispatch.h"
+#include "player/engine/DisplayRefresh.h"
 #include "player/engine/ListPopup.h"
 #include "player/engine/MenuPages.h"
 #include "player/engine/MovieBookmarks.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
+#include "player/engine/PlaylistEditorView.h"
 #include "player/engine/PlaylistPlayback.h"
 #include "player/engine/Transport.h"
 #include "tests/engine/standin/StandInRig.h"
@@ -67,6 +69,22 @@ class StandInBookmarkPopup : public BookmarkPopupView {
     }
     QList<std::optional<QString>> Answers;
     QStringList Shown;
+};
+
+// The playlist editor answering as a user would: edit turns the working copy into the answer,
+// or there is none (Cancel).
+class StandInPlaylistEditor : public PlaylistEditorView {
+  public:
+    std::optional<QStringList> EditPlaylist(const QStringList& entries) override {
+        Shown.append(entries);
+        OpenWhileShown = OpenFlag && OpenFlag();
+        if (!Edit) return std::nullopt;
+        return Edit(entries);
+    }
+    std::function<QStringList(QStringList)> Edit;
+    std::function<bool()> OpenFlag;
+    QList<QStringList> Shown;
+    bool OpenWhileShown = false;
 };
 
 // The bookmarks of the current movie as the remote channel reports them.
@@ -359,6 +377,45 @@ class EngineOnStandInTest : public QObject {
         QCOMPARE(rig->disc->CurrentLanguage, 2);
         QCOMPARE(rig->disc->CurrentSubtitle, 1);
         QCOMPARE(QFileInfo(rig->movie.audio.FileName()).fileName(), QString("french_cd1.wav"));
+    }
+
+    void thePlaylistEditorStoresOnOkAndNothingOnCancel() {
+        auto rig = MakeRig();
+        StandInPlaylistEditor editor;
+        rig->engine.Playlist().SetEditor(&editor);
+        editor.OpenFlag = [&] { return rig->state.Build().value("PlaylistEditorOpen").toBool(); };
+        const QString cd1 = kDemo + "/MOVIE/LUMO_CD1.AVI", cd2 = kDemo + "/MOVIE/LUMO_CD2.AVI";
+        rig->settings->FileMode = kFileMode;
+
+        // Play with an empty playlist opens the editor; Cancel stores and saves nothing.
+        rig->engine.Modes().PlayOrResume();
+        QCOMPARE(editor.Shown, QList<QStringList>{QStringList{}});
+        QVERIFY(editor.OpenWhileShown);
+        QVERIFY(!rig->state.Build().value("PlaylistEditorOpen").toBool());
+        QCOMPARE(rig->settings->PlaylistCount, 0);
+        QCOMPARE(rig->saves, 0);
+
+        // The Menu command opens it on the playlist; OK stores the new order and saves it.
+        rig->engine.Playlist().ReplacePlaylist({cd1, cd2});
+        rig->engine.Display().RefreshButtons();
+        editor.Edit = [](QStringList entries) {
+            entries.swapItemsAt(0, 1);
+            return entries;
+        };
+        QVERIFY(Run(*rig, Command::MenuOrPlaylist));
+        QCOMPARE(editor.Shown.last(), (QStringList{cd1, cd2}));
+        QCOMPARE(rig->engine.Playlist().PlaylistEntries(), (QStringList{cd2, cd1}));
+        QCOMPARE(rig->saves, 1);
+        rig->engine.Modes().PlayOrResume();
+        Settle();
+        QCOMPARE(VideoFile(*rig), QString("LUMO_CD2.AVI"));  // the new order plays
+
+        // Opened while a file plays: playback stops first.
+        editor.Edit = nullptr;
+        QVERIFY(Run(*rig, Command::MenuOrPlaylist));
+        QCOMPARE(rig->session.State, PlayerState::Idle);
+        QCOMPARE(rig->engine.Playlist().PlaylistEntries(), (QStringList{cd2, cd1}));
+        QCOMPARE(rig->saves, 1);
     }
 
     void filesThatCannotPlayTellWhy_data() {
