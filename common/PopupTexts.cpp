@@ -41,6 +41,7 @@ constexpr std::array kPopups = {
     PopupRow{Popup::DocumentationMissing, 12, "Docs\\Documentation.HTML|File not found!"},
     PopupRow{Popup::SerialPortUnopened, 12,
              "Unable to open serial port!|Check your remote|control settings."},
+    PopupRow{Popup::SerialPortNotReopened, 14, "Unable to open|serial port."},
     PopupRow{Popup::BookmarksFull, 12,
              "This movie has|100 bookmarks already.|Give an existing title|to move that one."},
 };

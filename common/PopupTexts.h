@@ -26,7 +26,8 @@ enum class Popup {
     SettingsUnsaved,     // path, reason
     AudioCopyFailure,
     DocumentationMissing,
-    SerialPortUnopened,  // at start-up
+    SerialPortUnopened,     // at start-up
+    SerialPortNotReopened,  // after the configuration dialog
     BookmarksFull,
 };
 

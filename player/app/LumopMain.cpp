@@ -1,7 +1,7 @@
 // lumop, the movie-disc player.
 //
 //   lumop [/AUTOPLAYCD | /QUICKINI /V:video /A:audio /S:subtitle | description | playlist | files]
-//   lumop --remote state | quit | command N|NAME
+//   lumop --remote state | quit | command N|NAME | button NAME
 //   lumop --help | --version
 //
 // Only one player runs per user: a second start hands its command line to the running player and
@@ -18,6 +18,7 @@
 #include "player/app/SingleInstance.h"
 #include "player/app/StartArguments.h"
 #include "player/commands/PlayerCommands.h"
+#include "player/controlbar/BarLayout.h"
 #include "player/engine/Player.h"
 #include "player/settings/SettingsEnvironment.h"
 
@@ -30,7 +31,7 @@ constexpr int kExitNoAnswer = 75;  // a busy player did not take the command lin
 constexpr char kUsage[] =
     "usage: lumop [/AUTOPLAYCD | /QUICKINI /V:video /A:audio /S:subtitle | description |\n"
     "              playlist | [--] files...]\n"
-    "       lumop --remote state | quit | command N|NAME\n"
+    "       lumop --remote state | quit | command N|NAME | button NAME\n"
     "       lumop --help | --version\n";
 
 int Usage() {
@@ -39,11 +40,13 @@ int Usage() {
 }
 
 // lumop --remote REQUEST: prints the running player's answer. A command goes by its number or
-// its name as the running player's command table has it.
+// its name as the running player's command table has it; a button by its name on the control bar.
 int RunRemote(const QStringList& words) {
     QJsonObject request{{"request", words.value(0)}};
     if (words.size() == 2 && words[0] == u"command") {
         request.insert("command", words[1]);
+    } else if (words.size() == 2 && words[0] == u"button") {
+        request.insert("button", words[1]);
     } else if (words.size() != 1 || (words[0] != u"state" && words[0] != u"quit")) {
         return Usage();
     }
@@ -107,7 +110,11 @@ QJsonObject Answer(lumora::Player& player, const QJsonObject& request) {
     if (kind == u"command" && !CommandOf(request))
         return {{"error", QStringLiteral("no player command ") +
                               request.value("command").toVariant().toString()}};
-    if (kind == u"handover" || kind == u"quit" || kind == u"command") return {{"ok", true}};
+    if (kind == u"button" && !lumora::FindHotElementNamed(request.value("button").toString()))
+        return {{"error",
+                 QStringLiteral("no control bar button ") + request.value("button").toString()}};
+    if (kind == u"handover" || kind == u"quit" || kind == u"command" || kind == u"button")
+        return {{"ok", true}};
     return {{"error", QStringLiteral("unknown request: ") + kind}};
 }
 
@@ -124,6 +131,9 @@ void Act(lumora::Player& player, const QJsonObject& request) {
             const int n = static_cast<int>(command->Id);
             player.QueueRemoteRequest([&player, n] { player.DispatchCommand(n); });
         }
+    } else if (kind == u"button") {
+        const QString name = request.value("button").toString();
+        player.QueueRemoteRequest([&player, name] { player.ClickBarButton(name); });
     } else if (kind == u"quit")
         player.QueueRemoteRequest([&player] { player.ShutDown(); });
 }

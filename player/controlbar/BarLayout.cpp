@@ -225,6 +225,18 @@ std::span<const HotElement> HotElements() { return kHotElements; }
 
 std::span<const HintShape> HintShapes() { return kHintShapes; }
 
+QString HotElementName(const HotElement& hot) {
+    QString name = QString::fromLatin1(hot.Element).mid(3);
+    if (name.endsWith(QLatin1String("Active"))) name.chop(6);
+    return name;
+}
+
+const HotElement* FindHotElementNamed(QStringView name) {
+    for (const HotElement& hot : kHotElements)
+        if (HotElementName(hot).compare(name, Qt::CaseInsensitive) == 0) return &hot;
+    return nullptr;
+}
+
 const HotElement* HotElementAt(QPoint point, const std::array<bool, kButtonCount>& available,
                                bool hatchShown) {
     for (auto row = kHotElements.rbegin(); row != kHotElements.rend(); ++row) {

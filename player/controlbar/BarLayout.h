@@ -5,6 +5,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
+#include <QStringView>
 #include <array>
 #include <optional>
 #include <span>
@@ -155,6 +157,12 @@ struct HotElement {
     bool AnyButton;          // released by any mouse button (the logo)
 };
 std::span<const HotElement> HotElements();
+
+// A button's name for scripts: its element without the "shp" (or "img") prefix and the "Active"
+// suffix: "Config" for shpConfig, "Stop" for imgStopActive.
+QString HotElementName(const HotElement& hot);
+// The button of that name in any letter case; nullptr when there is none.
+const HotElement* FindHotElementNamed(QStringView name);
 
 // Display-only shapes that carry a hint.
 struct HintShape {

@@ -232,6 +232,14 @@ void TfrmControls::mouseReleaseEvent(QMouseEvent* event) {
                            {display_, hatchShown_, pressed_ != Picture::None}));
 }
 
+void TfrmControls::ClickButton(const HotElement& hot) {
+    const QPoint middle = hot.Hot.center();
+    Carry(pointer_.Press(middle, BarMouseButton::Left,
+                         {display_, hatchShown_, pressed_ != Picture::None}));
+    Carry(pointer_.Release(middle, BarMouseButton::Left,
+                           {display_, hatchShown_, pressed_ != Picture::None}));
+}
+
 void TfrmControls::Carry(const std::vector<BarEffect>& effects) {
     for (const BarEffect& effect : effects) {
         switch (effect.What) {

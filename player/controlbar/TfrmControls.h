@@ -47,6 +47,9 @@ class TfrmControls : public QWidget, public ControlBarView {
     // Rebuilds the window's shape from the skin's transparency mask.
     void ApplyWindowShape();
 
+    // A left click on the middle of the button: what the mouse would do there, shown and run.
+    void ClickButton(const HotElement& hot);
+
     void ShowHatch(bool shown);
     bool HatchShown() const { return hatchShown_; }
     void SetTooltips(bool on) { tooltips_ = on; }

@@ -11,6 +11,7 @@
 #include "platform/media/MediaPlayer.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/ScreenSaver.h"
+#include "player/config/TfrmConfig.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/AudioPopupForms.h"
 #include "player/dialogs/TfrmAddBookmark.h"
@@ -20,6 +21,7 @@
 #include "player/engine/BarInput.h"
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
+#include "player/engine/ConfigurationRun.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/FileDialogs.h"
 #include "player/engine/ListPopup.h"
@@ -106,6 +108,14 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                                            *frmMessage_, environment_.ProgramDir);
     engine_->List().SetView(frmChapterlist_.get());
     remote_ = std::make_unique<RemoteControl>(*context_);
+    frmConfig_ = std::make_unique<TfrmConfig>();
+    configuration_ = std::make_unique<ConfigurationRun>(
+        *context_, *frmConfig_,
+        ConfigurationRun::Hooks{[this] { return remote_->OpenRemote(); },
+                                [this](bool on) { frmControls_->SetTooltips(on); }});
+    connect(frmControls_.get(), &TfrmControls::ButtonAction, this, [this](BarAction action) {
+        if (action == BarAction::Configuration) configuration_->OpenConfiguration();
+    });
     frmChapterlist_->KeyPassed = [this](int scanCode, bool isF4, bool altOnly) {
         barInput_->HandleKeyUp(scanCode, isF4, altOnly);
     };
@@ -235,6 +245,13 @@ void Player::ProcessCommandLine(const QStringList& arguments, const QString& cur
 }
 
 bool Player::DispatchCommand(int n) { return engine_->Commands().DispatchCommand(n); }
+
+bool Player::ClickBarButton(const QString& name) {
+    const HotElement* hot = FindHotElementNamed(name);
+    if (!hot) return false;
+    frmControls_->ClickButton(*hot);
+    return true;
+}
 
 void Player::QueueRemoteRequest(std::function<void()> request) {
     remoteQueue_.Submit(std::move(request));

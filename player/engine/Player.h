@@ -31,6 +31,8 @@ class PlayerEngine;
 class RemoteControl;
 class ScreenSaverInhibitor;
 class TfrmChapterlist;
+class TfrmConfig;
+class ConfigurationRun;
 class TfrmControls;
 class TfrmMessage;
 class TfrmMovie;
@@ -53,6 +55,9 @@ class Player : public QObject {
 
     // Runs player command n as a key would; true when its guard let it run.
     bool DispatchCommand(int n);
+
+    // Clicks the control bar's button of that name (see HotElementName); false for no such one.
+    bool ClickBarButton(const QString& name);
 
     // A request of the remote channel, run in its turn: after the requests before it have
     // finished and never inside the language synchronisation's wait.
@@ -99,6 +104,8 @@ class Player : public QObject {
     std::unique_ptr<PlayerEngine> engine_;
     std::unique_ptr<BarInput> barInput_;
     std::unique_ptr<RemoteControl> remote_;
+    std::unique_ptr<TfrmConfig> frmConfig_;
+    std::unique_ptr<ConfigurationRun> configuration_;
     SettingsFileNotice settingsNotice_;
     RemoteQueue remoteQueue_;
     QTimer remoteRetry_;

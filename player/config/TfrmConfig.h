@@ -1,0 +1,54 @@
+// The configuration dialog: a vertical toolbar of eight buttons, each showing one page, and OK
+// and Cancel. The simple controls are filled from the settings and stored back by the binding
+// table; the bookmarks page edits the stored movies at once. Created once and reused: the page
+// last shown opens next time.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+#include "player/engine/ConfigDialogView.h"
+
+class QButtonGroup;
+class QStackedWidget;
+
+namespace lumora {
+
+class BookmarksPage;
+class SubtitlesPage;
+class TfrmChooseDir;
+
+class TfrmConfig : public QDialog, public ConfigDialogView {
+    Q_OBJECT
+  public:
+    explicit TfrmConfig(QWidget* parent = nullptr);
+    ~TfrmConfig() override;
+
+    bool EditConfiguration(LumoraSettings& settings) override;
+    bool ConfigurationOpen() const override { return isVisible(); }
+    QString ConfigurationPage() const override;
+
+    // The page names, in the toolbar's order.
+    static QStringList PageNames();
+    void ShowPage(const QString& name);
+
+    void cmdOKClick();
+    void cmdCancelClick() { reject(); }
+
+    BookmarksPage& Bookmarks() { return *bookmarks_; }
+    TfrmChooseDir& ChooseDir() { return *chooseDir_; }
+
+  private:
+    void Fill(LumoraSettings& settings);
+    bool AskFirstStart(LumoraSettings& settings);
+
+    QButtonGroup* toolbar_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QWidget* sourcePage_ = nullptr;
+    SubtitlesPage* subtitles_ = nullptr;
+    BookmarksPage* bookmarks_ = nullptr;
+    TfrmChooseDir* chooseDir_ = nullptr;
+    LumoraSettings* settings_ = nullptr;
+};
+
+}  // namespace lumora

@@ -1,0 +1,74 @@
+// The built player under X: `--remote button` clicks the control bar's configuration button,
+// the dialog comes up on its first page, and Escape (Cancel) or Return (OK without changes)
+// leave the settings file byte for byte as it was. An unknown button is an error.
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include "tests/support/PlayerHome.h"
+
+namespace {
+
+using lumora::test::PlayerHome;
+
+QString Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    xdotool.waitForFinished(20000);
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
+QString WindowNamed(const QString& title) {
+    QString id;
+    for (int i = 0; i < 100 && id.isEmpty(); ++i) {
+        id = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+        if (id.isEmpty()) QTest::qWait(100);
+    }
+    return id;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ConfigEndToEndTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theBarButtonOpensTheDialogAndItChangesNothingUnasked() {
+        PlayerHome home;
+        home.writeSettings("[MAIN]\r\nFirstStart=0\r\n");
+        home.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
+        QVERIFY(!home.state().value("ConfigDialogOpen").toBool());
+
+        QByteArray errors;
+        QCOMPARE(home.run({"--remote", "button", "NoSuchButton"}, nullptr, &errors), 1);
+        QVERIFY(errors.contains("no control bar button NoSuchButton"));
+
+        // What the player itself writes, before the dialog ever opens.
+        QCOMPARE(home.run({"--remote", "command", "ToggleMute"}), 0);
+        QCOMPARE(home.run({"--remote", "command", "ToggleMute"}), 0);
+        QTRY_VERIFY(!home.state().value("Mute").toBool());
+        const QByteArray before = Bytes(home.settingsFile());
+
+        for (const char* key : {"Escape", "Return"}) {
+            QCOMPARE(home.run({"--remote", "button", "config"}), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(home.state().value("ConfigDialogOpen").toBool(), 10000);
+            QCOMPARE(home.state().value("ConfigPage").toString(), QString("Misc"));
+            const QString dialog = WindowNamed("Lumora Player Configuration");
+            QVERIFY(!dialog.isEmpty());
+            Xdotool({"windowactivate", "--sync", dialog});
+            Xdotool({"key", "--window", dialog, key});
+            QTRY_VERIFY_WITH_TIMEOUT(!home.state().value("ConfigDialogOpen").toBool(), 10000);
+            QCOMPARE(Bytes(home.settingsFile()), before);
+        }
+        QCOMPARE(home.run({"--remote", "quit"}), 0);
+    }
+};
+
+QTEST_MAIN(ConfigEndToEndTest)
+#include "ConfigEndToEndTest.moc"
