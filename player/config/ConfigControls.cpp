@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lumora {
 
@@ -40,6 +42,30 @@ RadioGroup::RadioGroup(const QString& name, const QString& title, const QStringL
 
 void RadioGroup::SetIndex(int index) {
     if (QAbstractButton* button = buttons_.button(index)) button->setChecked(true);
+}
+
+UpDown::UpDown(const QString& name, int min, int max, int step, QWidget* parent)
+    : QWidget(parent), min_(min), max_(max), step_(step), position_(min) {
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        auto* button = new QToolButton(this);
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFixedSize(18, 12);
+        connect(button, &QToolButton::clicked, this,
+                arrow == Qt::UpArrow ? &UpDown::StepUp : &UpDown::StepDown);
+        layout->addWidget(button);
+    }
+}
+
+void UpDown::SetPosition(int position) {
+    const int held = std::clamp(position, min_, max_);
+    if (held == position_) return;
+    position_ = held;
+    emit PositionChanged(position_);
 }
 
 QColor ColourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }

@@ -39,6 +39,27 @@ class RadioGroup : public QGroupBox {
     QButtonGroup buttons_;
 };
 
+// A pair of arrows that step a position within its bounds.
+class UpDown : public QWidget {
+    Q_OBJECT
+  public:
+    UpDown(const QString& name, int min, int max, int step, QWidget* parent = nullptr);
+    int Position() const { return position_; }
+    // Held within the bounds; PositionChanged when it moves.
+    void SetPosition(int position);
+    void StepUp() { SetPosition(position_ + step_); }
+    void StepDown() { SetPosition(position_ - step_); }
+
+  signals:
+    void PositionChanged(int position);
+
+  private:
+    int min_;
+    int max_;
+    int step_;
+    int position_;
+};
+
 // The Qt colour of a 0x00BBGGRR value and back.
 QColor ColourOf(int bgr);
 int BgrOf(const QColor& colour);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -76,8 +75,10 @@ QWidget* OsdTab() {
     auto* mode2Layout = new QVBoxLayout(mode2);
     for (int element = 1; element <= 7; ++element) {
         const QString text = S(kOsdElements[element - 1]);
-        mode1Layout->addWidget(NamedCheck(QStringLiteral("chkOSDDisplay%11").arg(element), text));
-        mode2Layout->addWidget(NamedCheck(QStringLiteral("chkOSDDisplay%12").arg(element), text));
+        mode1Layout->addWidget(
+            NamedCheck(QStringLiteral("chkOSDDisplay%1%2").arg(element).arg(1), text));
+        mode2Layout->addWidget(
+            NamedCheck(QStringLiteral("chkOSDDisplay%1%2").arg(element).arg(2), text));
     }
     QCheckBox* useMode2 = NamedCheck(S("chkOSDMode2"), S("Use OSD mode 2"));
     QObject::connect(useMode2, &QCheckBox::toggled, mode2, &QWidget::setEnabled);
@@ -201,40 +202,30 @@ QWidget* BuildMiscPage() {
     QLineEdit* port = NamedEdit(S("edtRemotePort"));
     port->setReadOnly(true);
     port->setMaximumWidth(40);
-    auto* portArrows = new QSpinBox;
-    portArrows->setObjectName(S("udRemotePort"));
-    portArrows->setRange(1, 8);
-    portArrows->setFixedWidth(22);
-    QObject::connect(portArrows, &QSpinBox::valueChanged, port,
-                     [port](int value) { port->setText(QString::number(value)); });
-    QObject::connect(port, &QLineEdit::textChanged, portArrows, [portArrows](const QString& text) {
-        bool isNumber = false;
-        const int value = text.toInt(&isNumber);
-        if (isNumber) portArrows->setValue(value);
-    });
+    auto* portArrows = new UpDown(S("udRemotePort"), 1, 8, 1);
     QLineEdit* delay = NamedEdit(S("edtRemoteDelay"));
     delay->setMaximumWidth(60);
-    auto* delayArrows = new QSpinBox;
-    delayArrows->setObjectName(S("udRemoteDelay"));
-    delayArrows->setRange(0, 2000);
-    delayArrows->setSingleStep(250);
-    delayArrows->setFixedWidth(22);
-    QObject::connect(delayArrows, &QSpinBox::valueChanged, delay,
-                     [delay](int value) { delay->setText(QString::number(value)); });
-    QObject::connect(delay, &QLineEdit::textChanged, delayArrows,
-                     [delayArrows](const QString& text) {
-                         bool isNumber = false;
-                         const int value = text.toInt(&isNumber);
-                         if (!isNumber) return;
-                         const QSignalBlocker quiet(delayArrows);
-                         delayArrows->setValue(value);
-                     });
+    auto* delayArrows = new UpDown(S("udRemoteDelay"), 0, 2000, 250);
+    // The arrows write their position into the field; a number typed (or filled) in the field
+    // moves them, anything else leaves them.
+    for (const auto& [field, arrows] :
+         {std::pair{port, portArrows}, std::pair{delay, delayArrows}}) {
+        QObject::connect(arrows, &UpDown::PositionChanged, field,
+                         [field](int value) { field->setText(QString::number(value)); });
+        QObject::connect(field, &QLineEdit::textChanged, arrows, [arrows](const QString& text) {
+            bool isNumber = false;
+            const int value = text.toInt(&isNumber);
+            if (!isNumber) return;
+            const QSignalBlocker quiet(arrows);
+            arrows->SetPosition(value);
+        });
+    }
     auto* remote = new QWidget;
     auto* remoteLayout = new QGridLayout(remote);
     remoteLayout->addWidget(NamedCheck(S("chkRemoteActive"), S("Remote control active")), 0, 0, 1,
                             4);
     remoteLayout->addWidget(new QLabel(S("Receiver:")), 1, 0);
-    remoteLayout->addWidget(kind, 1, 1, 1, 3);
+    remoteLayout->addWidget(kind, 1, 1, 1, 4);
     remoteLayout->addWidget(new QLabel(S("Serial port (1 = /dev/ttyS0):")), 2, 0);
     remoteLayout->addWidget(port, 2, 1);
     remoteLayout->addWidget(portArrows, 2, 2);

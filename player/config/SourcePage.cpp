@@ -95,17 +95,18 @@ QWidget* DirectoryTab() {
     clear->setObjectName(QStringLiteral("cmdRecentClear"));
     QObject::connect(clear, &QPushButton::clicked, recent, &QListWidget::clear);
 
-    layout->addWidget(browser, 0, 0, 2, 2);
-    layout->addWidget(filter, 2, 0, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Description file:")), 3, 0);
-    layout->addWidget(chosen, 3, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Recent files:")), 0, 2, 1, 2);
-    layout->addWidget(recent, 1, 2, 2, 2);
-    layout->addWidget(remove, 3, 2);
-    layout->addWidget(clear, 3, 3);
-    layout->setColumnStretch(1, 2);
-    layout->setColumnStretch(2, 1);
-    layout->setColumnStretch(3, 1);
+    auto* recentColumn = new QGridLayout;
+    recentColumn->addWidget(new QLabel(QStringLiteral("Recent files:")), 0, 0, 1, 2);
+    recentColumn->addWidget(recent, 1, 0, 1, 2);
+    recentColumn->addWidget(remove, 2, 0);
+    recentColumn->addWidget(clear, 2, 1);
+    layout->addWidget(browser, 0, 0, 1, 2);
+    layout->addWidget(filter, 1, 0, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Description file:")), 2, 0);
+    layout->addWidget(chosen, 2, 1);
+    layout->addLayout(recentColumn, 0, 2, 3, 1);
+    layout->setColumnStretch(1, 3);
+    layout->setColumnStretch(2, 2);
     return tab;
 }
 

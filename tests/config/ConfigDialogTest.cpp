@@ -8,13 +8,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "common/PopupTexts.h"
 #include "player/config/BookmarksPage.h"
+#include "player/config/ConfigBindings.h"
+#include "player/config/ConfigControls.h"
 #include "player/config/TfrmChooseDir.h"
 #include "player/config/TfrmConfig.h"
 #include "player/engine/ConfigurationRun.h"
@@ -99,6 +101,19 @@ class ConfigDialogTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Every control of the binding table is in the dialog, once, of a kind that holds its value.
+    void everyBoundControlIsThere() {
+        TfrmConfig dialog;
+        for (const ConfigBinding& binding : ConfigBindings()) {
+            for (const char* name : {binding.Control, binding.Switch}) {
+                if (!name) continue;
+                const QList<QWidget*> found = dialog.findChildren<QWidget*>(name);
+                QVERIFY2(found.size() == 1, name);
+                QVERIFY2(ControlValue(found[0]).isValid(), name);
+            }
+        }
+    }
+
     void cancelAndUnchangedOkLeaveTheFileAsItWas() {
         ConfigRig rig;
         const QByteArray before = Bytes(rig.file());
@@ -130,6 +145,7 @@ class ConfigDialogTest : public QObject {
             Find<QLineEdit>(rig.dialog, "edtMinDelay")->clear();
             Find<QLineEdit>(rig.dialog, "edtRemoteDelay")->setText("3000");
             Find<QCheckBox>(rig.dialog, "chkRemoteActive")->setChecked(true);
+            Find<QCheckBox>(rig.dialog, "chkOSDDisplay72")->setChecked(true);
             rig.dialog.cmdOKClick();
         }));
         const QString file = QString::fromLatin1(Bytes(rig.file()));
@@ -157,10 +173,10 @@ class ConfigDialogTest : public QObject {
         QCOMPARE(rig.settings().AutoStartMovieSec, 120);
         // The arrows step the delay by 250 and write it into the field.
         QVERIFY(rig.Open([&] {
-            auto* arrows = Find<QSpinBox>(rig.dialog, "udRemoteDelay");
-            arrows->stepUp();
+            auto* arrows = Find<UpDown>(rig.dialog, "udRemoteDelay");
+            arrows->StepUp();
             QCOMPARE(Find<QLineEdit>(rig.dialog, "edtRemoteDelay")->text(), QString("250"));
-            Find<QSpinBox>(rig.dialog, "udRemotePort")->stepUp();
+            Find<UpDown>(rig.dialog, "udRemotePort")->StepUp();
             rig.dialog.cmdOKClick();
         }));
         QCOMPARE(rig.settings().Delay, 250);
@@ -286,6 +302,14 @@ class ConfigDialogTest : public QObject {
     // Every page fits the dialog whole: nothing is clipped.
     void everyPageFitsTheDialog() {
         ConfigRig rig;
+        MovieRecord& movie = rig.settings().Movies[1];
+        rig.settings().MovieCount = 1;
+        movie.Movie = "The Demo Movie";
+        movie.ID = "DEMO";
+        movie.LastPlayPosition = 1234;
+        movie.BookmarkCount = 2;
+        movie.BookmarkTitle[1] = "The chase";
+        movie.BookmarkTitle[2] = "Finale";
         QStringList shown;
         rig.Open([&] {
             QVERIFY(QTest::qWaitForWindowExposed(&rig.dialog));
@@ -293,12 +317,25 @@ class ConfigDialogTest : public QObject {
                 auto* button = rig.dialog.findChild<QAbstractButton*>("cmdPage" + name);
                 if (!button) continue;
                 button->click();
+                if (name == "Bookmarks") {
+                    Find<QListWidget>(rig.dialog, "lstMovies")->setCurrentRow(0);
+                    Find<QListWidget>(rig.dialog, "lstBookmarks")->setCurrentRow(1);
+                }
                 shown.append(rig.rig.state.Build().value("ConfigPage").toString());
                 QWidget* page = Find(rig.dialog, ("page" + name).toLatin1().constData());
                 QVERIFY2(page->width() >= page->minimumSizeHint().width() &&
                              page->height() >= page->minimumSizeHint().height(),
                          qPrintable(name));
                 Screenshot(rig.dialog, "config-" + name.toLower() + ".png");
+            }
+            // The tabs with more than check boxes.
+            for (const auto& [page, tab] : {std::pair{"Source", 1}, std::pair{"Source", 2},
+                                            std::pair{"Misc", 2}, std::pair{"Movie", 1}}) {
+                Find<QAbstractButton>(rig.dialog, ("cmdPage" + QString(page)).toLatin1())->click();
+                auto* tabs =
+                    Find(rig.dialog, ("page" + QString(page)).toLatin1())->findChild<QTabWidget*>();
+                tabs->setCurrentIndex(tab);
+                Screenshot(rig.dialog, QString("config-%1-%2.png").arg(page).arg(tab));
             }
             Find<QAbstractButton>(rig.dialog, "cmdPageMovie")->click();
             QTimer::singleShot(0, &rig.dialog, [&] {
