@@ -40,19 +40,16 @@ class ConfigEndToEndTest : public QObject {
   private slots:
     void theBarButtonOpensTheDialogAndItChangesNothingUnasked() {
         PlayerHome home;
-        home.writeSettings("[MAIN]\r\nFirstStart=0\r\n");
+        home.writeSettings("[MAIN]\r\nFirstStart=0\r\nHatchClosed=0\r\n");
         home.start();
         QTRY_VERIFY_WITH_TIMEOUT(!home.state().isEmpty(), 20000);
         QVERIFY(!home.state().value("ConfigDialogOpen").toBool());
+        QVERIFY(!home.state().value("HatchClosed").toBool());
 
         QByteArray errors;
         QCOMPARE(home.run({"--remote", "button", "NoSuchButton"}, nullptr, &errors), 1);
         QVERIFY(errors.contains("no control bar button NoSuchButton"));
 
-        // What the player itself writes, before the dialog ever opens.
-        QCOMPARE(home.run({"--remote", "command", "ToggleMute"}), 0);
-        QCOMPARE(home.run({"--remote", "command", "ToggleMute"}), 0);
-        QTRY_VERIFY(!home.state().value("Mute").toBool());
         const QByteArray before = Bytes(home.settingsFile());
 
         for (const char* key : {"Escape", "Return"}) {
@@ -66,6 +63,14 @@ class ConfigEndToEndTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(!home.state().value("ConfigDialogOpen").toBool(), 10000);
             QCOMPARE(Bytes(home.settingsFile()), before);
         }
+        // With the hatch shown, the configuration button lies under it, as for the mouse.
+        QCOMPARE(home.run({"--remote", "button", "CloseHatch"}), 0);
+        QTRY_VERIFY(home.state().value("HatchClosed").toBool());
+        QCOMPARE(home.run({"--remote", "button", "Config"}), 0);
+        // Requests run in order: once the mute after it has acted, the click has been made.
+        QCOMPARE(home.run({"--remote", "command", "ToggleMute"}), 0);
+        QTRY_VERIFY(home.state().value("Mute").toBool());
+        QVERIFY(!home.state().value("ConfigDialogOpen").toBool());
         QCOMPARE(home.run({"--remote", "quit"}), 0);
     }
 };
