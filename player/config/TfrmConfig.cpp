@@ -34,6 +34,7 @@ TfrmConfig::TfrmConfig(QWidget* parent) : QDialog(parent) {
     sourcePage_ = BuildSourcePage();
     subtitles_ = new SubtitlesPage([this] { return settings_ && settings_->TransparentInUse; });
     bookmarks_ = new BookmarksPage;
+    skins_ = new SkinsPage;
 
     pages_ = new QStackedWidget;
     toolbar_ = new QButtonGroup(this);
@@ -44,11 +45,10 @@ TfrmConfig::TfrmConfig(QWidget* parent) : QDialog(parent) {
         BuildMenuPage(),
         BuildMoviePage([this](const QString& start) { return chooseDir_->ChooseDirectory(start); }),
         BuildMiscPage(),
-        nullptr,  // the skins page is not offered yet
+        skins_,
         bookmarks_,
         subtitles_};
     for (int i = 0; i < static_cast<int>(std::size(kPageNames)); ++i) {
-        if (!built[i]) continue;
         auto* button = new QToolButton;
         button->setText(QString::fromLatin1(kPageNames[i]));
         button->setObjectName(QStringLiteral("cmdPage") + QString::fromLatin1(kPageNames[i]));
@@ -79,6 +79,8 @@ TfrmConfig::TfrmConfig(QWidget* parent) : QDialog(parent) {
 }
 
 TfrmConfig::~TfrmConfig() = default;
+
+void TfrmConfig::SetSkinHooks(SkinHooks hooks) { skins_->SetHooks(std::move(hooks)); }
 
 QStringList TfrmConfig::PageNames() {
     QStringList names;
@@ -124,6 +126,7 @@ void TfrmConfig::Fill(LumoraSettings& settings) {
     for (int i = 1; i <= std::min(settings.RecentCount, kRecentCapacity); ++i)
         recent->addItem(settings.Recent[static_cast<size_t>(i)]);
     bookmarks_->Refill(settings);
+    skins_->Refill();
     subtitles_->RestyleExample();
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "player/config/SkinsPage.h"
 #include "player/engine/ConfigDialogView.h"
 
 class QButtonGroup;
@@ -15,6 +16,7 @@ class QStackedWidget;
 namespace lumora {
 
 class BookmarksPage;
+class SkinsPage;
 class SubtitlesPage;
 class TfrmChooseDir;
 
@@ -35,7 +37,11 @@ class TfrmConfig : public QDialog, public ConfigDialogView {
     void cmdOKClick();
     void cmdCancelClick() { reject(); }
 
+    // Where the skins page finds the skins and how it puts one on the control bar.
+    void SetSkinHooks(SkinHooks hooks);
+
     BookmarksPage& Bookmarks() { return *bookmarks_; }
+    SkinsPage& Skins() { return *skins_; }
     TfrmChooseDir& ChooseDir() { return *chooseDir_; }
 
   private:
@@ -47,6 +53,7 @@ class TfrmConfig : public QDialog, public ConfigDialogView {
     QWidget* sourcePage_ = nullptr;
     SubtitlesPage* subtitles_ = nullptr;
     BookmarksPage* bookmarks_ = nullptr;
+    SkinsPage* skins_ = nullptr;
     TfrmChooseDir* chooseDir_ = nullptr;
     LumoraSettings* settings_ = nullptr;
 };

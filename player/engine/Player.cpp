@@ -12,6 +12,7 @@
 #include "platform/system/DiscPaths.h"
 #include "platform/system/ScreenSaver.h"
 #include "player/config/TfrmConfig.h"
+#include "player/controlbar/SkinFiles.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/AudioPopupForms.h"
 #include "player/dialogs/TfrmAddBookmark.h"
@@ -109,6 +110,15 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
     engine_->List().SetView(frmChapterlist_.get());
     remote_ = std::make_unique<RemoteControl>(*context_);
     frmConfig_ = std::make_unique<TfrmConfig>();
+    frmConfig_->SetSkinHooks({SkinsFolder(environment_.ProgramDir),
+                              [this](const QString& folder) {
+                                  frmControls_->LoadSkin(folder);
+                                  settings_.Skin = frmControls_->SkinPath();
+                              },
+                              [this] {
+                                  frmControls_->LoadDefaultSkin();
+                                  settings_.Skin = frmControls_->SkinPath();
+                              }});
     configuration_ = std::make_unique<ConfigurationRun>(
         *context_, *frmConfig_,
         ConfigurationRun::Hooks{[this] { return remote_->OpenRemote(); },

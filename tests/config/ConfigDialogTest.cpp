@@ -4,8 +4,10 @@
 // page edits the stored movies at once; the choose-directory dialog picks and makes folders.
 // With LUMORA_SCREENSHOTS set to a folder, every page is saved there.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 #include "player/config/ConfigControls.h"
 #include "player/config/TfrmChooseDir.h"
 #include "player/config/TfrmConfig.h"
+#include "player/controlbar/TfrmControls.h"
 #include "player/engine/ConfigurationRun.h"
 #include "player/settings/SettingsFile.h"
 #include "tests/engine/standin/StandInRig.h"
@@ -299,6 +302,50 @@ class ConfigDialogTest : public QObject {
         QCOMPARE(rig.settings().AudioDir, folder + "/");
     }
 
+    void theSkinsPageSetsASkinAndTheBarChanges() {
+        ConfigRig rig;
+        const QString skins = rig.dir.filePath("program/Skins/");
+        QCOMPARE(QProcess::execute(MAKE_TEST_SKIN, {skins + "Warm/"}), 0);
+        TfrmControls bar;
+        bar.LoadDefaultSkin();
+        const QImage builtIn = bar.grab().toImage();
+        rig.dialog.SetSkinHooks({skins,
+                                 [&](const QString& folder) {
+                                     bar.LoadSkin(folder);
+                                     rig.settings().Skin = bar.SkinPath();
+                                 },
+                                 [&] {
+                                     bar.LoadDefaultSkin();
+                                     rig.settings().Skin = bar.SkinPath();
+                                 }});
+        QStringList listed;
+        bool previewed = false;
+        QVERIFY(!rig.Open([&] {
+            Find<QAbstractButton>(rig.dialog, "cmdPageSkins")->click();
+            auto* list = Find<QListWidget>(rig.dialog, "lstSkins");
+            for (int i = 0; i < list->count(); ++i) listed.append(list->item(i)->text());
+            list->setCurrentRow(0);
+            previewed = !Find<QLabel>(rig.dialog, "imgSkinPreview")->pixmap().isNull();
+            Screenshot(rig.dialog, "config-skins-chosen.png");
+            rig.dialog.Skins().cmdSetSkinClick();
+            rig.dialog.cmdCancelClick();
+        }));
+        QCOMPARE(listed, QStringList{"Warm"});
+        QVERIFY(previewed);
+        // The skin is in use at once, and Cancel keeps it.
+        QCOMPARE(bar.SkinPath(), skins + "Warm/");
+        QCOMPARE(rig.settings().Skin, skins + "Warm/");
+        QVERIFY(bar.grab().toImage() != builtIn);
+
+        QVERIFY(rig.Open([&] {
+            Find<QAbstractButton>(rig.dialog, "cmdPageSkins")->click();
+            Find<QPushButton>(rig.dialog, "cmdDefaultSkin")->click();
+            rig.dialog.cmdOKClick();
+        }));
+        QCOMPARE(rig.settings().Skin, QString());
+        QCOMPARE(bar.grab().toImage(), builtIn);
+    }
+
     // Every page fits the dialog whole: nothing is clipped.
     void everyPageFitsTheDialog() {
         ConfigRig rig;
@@ -346,8 +393,7 @@ class ConfigDialogTest : public QObject {
             Find<QPushButton>(rig.dialog, "cmdAudioDir")->click();
             rig.dialog.cmdCancelClick();
         });
-        QCOMPARE(shown, (QStringList{"Source", "Interface", "Menu", "Movie", "Misc", "Bookmarks",
-                                     "Subtitles"}));
+        QCOMPARE(shown, TfrmConfig::PageNames());
     }
 };
 
