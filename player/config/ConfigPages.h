@@ -15,7 +15,8 @@ QWidget* BuildSourcePage();
 // Points the source page's file browser at path, when that file exists.
 void ShowMovieFile(QWidget* sourcePage, const QString& path);
 
-QWidget* BuildInterfacePage();
+// Interface: the OSD, windows, key map (the tab given) and menu tabs.
+QWidget* BuildInterfacePage(QWidget* keymapTab);
 QWidget* BuildMenuPage();
 
 // Movie: chooseFolder asks for a folder starting at the one given; nothing when cancelled.

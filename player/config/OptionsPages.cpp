@@ -116,10 +116,11 @@ QWidget* WindowsTab() {
 
 }  // namespace
 
-QWidget* BuildInterfacePage() {
+QWidget* BuildInterfacePage(QWidget* keymapTab) {
     auto* tabs = new QTabWidget;
     tabs->addTab(OsdTab(), S("On-screen display"));
     tabs->addTab(WindowsTab(), S("Windows"));
+    tabs->addTab(keymapTab, S("Keyboard"));
     tabs->addTab(Column({NamedCheck(S("chkDefaultSelection"),
                                     S("Highlight the default selection of a menu page"))}),
                  S("Menus"));

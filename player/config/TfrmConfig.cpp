@@ -14,6 +14,7 @@
 #include "player/config/ConfigBindings.h"
 #include "player/config/ConfigControls.h"
 #include "player/config/ConfigPages.h"
+#include "player/config/KeymapTab.h"
 #include "player/config/SubtitlesPage.h"
 #include "player/config/TfrmChooseDir.h"
 
@@ -35,13 +36,14 @@ TfrmConfig::TfrmConfig(QWidget* parent) : QDialog(parent) {
     subtitles_ = new SubtitlesPage([this] { return settings_ && settings_->TransparentInUse; });
     bookmarks_ = new BookmarksPage;
     skins_ = new SkinsPage;
+    keymap_ = new KeymapTab;
 
     pages_ = new QStackedWidget;
     toolbar_ = new QButtonGroup(this);
     auto* toolbar = new QVBoxLayout;
     QWidget* const built[] = {
         sourcePage_,
-        BuildInterfacePage(),
+        BuildInterfacePage(keymap_),
         BuildMenuPage(),
         BuildMoviePage([this](const QString& start) { return chooseDir_->ChooseDirectory(start); }),
         BuildMiscPage(),
@@ -127,6 +129,7 @@ void TfrmConfig::Fill(LumoraSettings& settings) {
         recent->addItem(settings.Recent[static_cast<size_t>(i)]);
     bookmarks_->Refill(settings);
     skins_->Refill();
+    keymap_->Refill(settings.KeyMap);
     subtitles_->RestyleExample();
 }
 

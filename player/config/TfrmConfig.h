@@ -16,6 +16,7 @@ class QStackedWidget;
 namespace lumora {
 
 class BookmarksPage;
+class KeymapTab;
 class SkinsPage;
 class SubtitlesPage;
 class TfrmChooseDir;
@@ -42,6 +43,7 @@ class TfrmConfig : public QDialog, public ConfigDialogView {
 
     BookmarksPage& Bookmarks() { return *bookmarks_; }
     SkinsPage& Skins() { return *skins_; }
+    KeymapTab& Keymap() { return *keymap_; }
     TfrmChooseDir& ChooseDir() { return *chooseDir_; }
 
   private:
@@ -54,6 +56,7 @@ class TfrmConfig : public QDialog, public ConfigDialogView {
     SubtitlesPage* subtitles_ = nullptr;
     BookmarksPage* bookmarks_ = nullptr;
     SkinsPage* skins_ = nullptr;
+    KeymapTab* keymap_ = nullptr;
     TfrmChooseDir* chooseDir_ = nullptr;
     LumoraSettings* settings_ = nullptr;
 };

@@ -19,8 +19,10 @@
 #include "player/config/BookmarksPage.h"
 #include "player/config/ConfigBindings.h"
 #include "player/config/ConfigControls.h"
+#include "player/config/KeymapTab.h"
 #include "player/config/TfrmChooseDir.h"
 #include "player/config/TfrmConfig.h"
+#include "player/controlbar/KeyMap.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/engine/ConfigurationRun.h"
 #include "player/settings/SettingsFile.h"
@@ -346,6 +348,54 @@ class ConfigDialogTest : public QObject {
         QCOMPARE(bar.grab().toImage(), builtIn);
     }
 
+    void theKeyboardTabEditsTheKeyMapAtOnce() {
+        ConfigRig rig;
+        KeyMapTable& keys = rig.settings().KeyMap;
+        const int pause = static_cast<int>(Command::Pause);
+        const int stop = static_cast<int>(Command::Stop);
+        const int stopKey = keys[static_cast<size_t>(stop)];
+        const KeyMapTable defaults = keys;
+        KeymapTab& tab = rig.dialog.Keymap();
+        QStringList asked, shown;
+        QList<bool> answers = {false, true};
+        tab.askReassign = [&](const QString& text) {
+            asked.append(text);
+            return answers.takeFirst();
+        };
+        tab.askReset = [] { return true; };
+        QVERIFY(!rig.Open([&] {
+            auto* functions = Find<QListWidget>(rig.dialog, "lstKeymapF");
+            auto* key = Find<QLineEdit>(rig.dialog, "edtKeymapK");
+            QCOMPARE(functions->count(), 35);
+            functions->setCurrentRow(pause - 1);
+            shown.append(key->text());
+            tab.KeyReleased(stopKey);  // No: nothing changes
+            shown.append(key->text());
+            tab.KeyReleased(stopKey);  // Yes: Stop loses its key
+            shown.append(key->text());
+            functions->setCurrentRow(stop - 1);
+            shown.append(key->text());
+            tab.cmdEraseClick();
+            shown.append(key->text());
+            rig.dialog.cmdCancelClick();
+        }));
+        QCOMPARE(shown, (QStringList{KeyName(defaults[static_cast<size_t>(pause)]),
+                                     KeyName(defaults[static_cast<size_t>(pause)]),
+                                     KeyName(stopKey), "-NONE-", "-NONE-"}));
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0], QString("The selected key is already assigned to function\r\n") +
+                               QString(FindCommand(stop)->ListText).toUpper() +
+                               "\r\nRemove that assignment and assign key to the new function?");
+        // Cancel keeps the key map as edited.
+        QCOMPARE(keys[static_cast<size_t>(pause)], stopKey);
+        QCOMPARE(keys[static_cast<size_t>(stop)], 0);
+        QVERIFY(!rig.Open([&] {
+            tab.cmdResetClick();
+            rig.dialog.cmdCancelClick();
+        }));
+        QVERIFY(keys == defaults);
+    }
+
     // Every page fits the dialog whole: nothing is clipped.
     void everyPageFitsTheDialog() {
         ConfigRig rig;
@@ -376,8 +426,9 @@ class ConfigDialogTest : public QObject {
                 Screenshot(rig.dialog, "config-" + name.toLower() + ".png");
             }
             // The tabs with more than check boxes.
-            for (const auto& [page, tab] : {std::pair{"Source", 1}, std::pair{"Source", 2},
-                                            std::pair{"Misc", 2}, std::pair{"Movie", 1}}) {
+            for (const auto& [page, tab] :
+                 {std::pair{"Source", 1}, std::pair{"Source", 2}, std::pair{"Misc", 2},
+                  std::pair{"Movie", 1}, std::pair{"Interface", 2}}) {
                 Find<QAbstractButton>(rig.dialog, ("cmdPage" + QString(page)).toLatin1())->click();
                 auto* tabs =
                     Find(rig.dialog, ("page" + QString(page)).toLatin1())->findChild<QTabWidget*>();
