@@ -68,5 +68,7 @@ inline constexpr const char* kInsertFilters[] = {
     "Extracted IFO Files (*.INI *.ini)",
     "All Files (*)",
 };
+// The filter the IFO chapter import's open dialog starts with.
+inline constexpr int kIfoFilter = 5;
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -24,9 +25,11 @@
 #include "authoring/editor/DescriptionParse.h"
 #include "authoring/editor/DescriptionVerdict.h"
 #include "authoring/editor/EditorInserts.h"
+#include "authoring/editor/IfoChapters.h"
 #include "authoring/previews/TfrmPicture.h"
 #include "authoring/previews/TfrmVideo.h"
 #include "platform/system/DiscPaths.h"
+#include "platform/system/TextFile.h"
 
 namespace lumora {
 namespace {
@@ -227,7 +230,7 @@ void TfrmEditor::Run(const EditorMenuItem& item, int index) {
         case EditorAction::ToggleAddCd1:
             return;
         case EditorAction::ImportIfo:
-            return NotYet(this, QStringLiteral("The IFO chapter import"));
+            return ImportIfoChapters(target);
         case EditorAction::InsertPageSkeleton:
             return insert(PageSkeleton());
         case EditorAction::InsertSelectionSkeleton:
@@ -297,6 +300,41 @@ void TfrmEditor::InsertFile(int index) {
     if (command->Parses) ParseDescription();
     if (command->OpensVideo) video_.OpenVideo(file);
     if (command->LoadsPicture) picture_.LoadPicture(file);
+}
+
+void TfrmEditor::ImportIfoChapters(QPlainTextEdit* pane) {
+    QStringList filters;
+    for (const char* filter : kInsertFilters) filters.append(QLatin1String(filter));
+    QString chosenFilter = filters[kIfoFilter - 1];
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open"), descriptionFolder_,
+                                     filters.join(QStringLiteral(";;")), &chosenFilter);
+    if (file.isEmpty()) return;
+    bool ok = false;
+    QString rateText =
+        QInputDialog::getText(this, QStringLiteral("Import converted IFO file"),
+                              QStringLiteral("Enter FPS Rate for movie in 1/1000th frames:"),
+                              QLineEdit::Normal, QString::number(kIfoPresetMilliRate), &ok);
+    if (!ok) rateText = QString::number(kIfoPresetMilliRate);
+    const std::optional<int> rate = IfoMilliRate(rateText);
+    if (!rate)
+        return ShowError(this, QStringLiteral("'%1' is not a valid integer value.").arg(rateText));
+    const std::optional<QStringList> lines = ReadTextFileLines(file);
+    if (!lines)
+        return ShowError(this,
+                         QStringLiteral("%1 cannot be read.").arg(QFileInfo(file).fileName()));
+    const IfoImport import = ReadIfoChapters(*lines, *rate);
+    InsertAtCaret(pane, IfoChapterLines(import.Chapters));
+    if (!import.Error.isEmpty())
+        return ShowError(this, QStringLiteral("Line %1 of %2: %3 The chapters before it were "
+                                              "imported.")
+                                   .arg(import.ErrorLine)
+                                   .arg(QFileInfo(file).fileName(), import.Error));
+    if (import.Chapters.empty())
+        QMessageBox::information(
+            this, kCaption,
+            QStringLiteral("%1 names no chapter start.").arg(QFileInfo(file).fileName()));
+    if (!import.Notes.isEmpty()) QMessageBox::information(this, kCaption, import.Notes.join(u'\n'));
 }
 
 void TfrmEditor::InsertAtCaret(QPlainTextEdit* pane, const QString& text) {
