@@ -1,12 +1,22 @@
 #include "player/playlists/PlaylistFile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
 
 namespace lumora {
+namespace {
+
+// "scheme://...": a scheme of two letters at least, so that "C:\..." stays a drive path.
+bool IsUrl(const QString& line) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+://"));
+    return scheme.match(line).hasMatch();
+}
+
+}  // namespace
 
 std::optional<QStringList> ReadPlaylistFile(const QString& path) {
     const QFileInfo info(path);
@@ -17,10 +27,10 @@ std::optional<QStringList> ReadPlaylistFile(const QString& path) {
     QStringList entries;
     for (const QString& line : *lines) {
         if (line.isEmpty() || line.startsWith(u'#')) continue;
-        // Other players write local files as URLs too.
-        if (line.startsWith(u"file://", Qt::CaseInsensitive)) {
-            const QString local = QUrl(line).toLocalFile();
-            if (!local.isEmpty()) entries.append(local);
+        // Other players write local files as URLs too; any other URL (http, ...) is no path
+        // and stays as it stands, for the player to stream.
+        if (const QUrl url(line); IsUrl(line)) {
+            entries.append(url.isLocalFile() ? url.toLocalFile() : line);
             continue;
         }
         const QString name = FromWindowsPath(line);
