@@ -99,6 +99,24 @@ IfoImport ReadIfoChapters(const QStringList& lines, int milliRate) {
     return result;
 }
 
+std::vector<IfoChapter> ChaptersOfTitle(const DvdTitle& title) {
+    std::vector<IfoChapter> chapters;
+    for (size_t i = 0; i < title.ChapterFrames.size(); ++i)
+        chapters.push_back({static_cast<int>(i + 1), title.ChapterFrames[i]});
+    return chapters;
+}
+
+QString DvdTitleText(const DvdTitle& title) {
+    const int seconds = static_cast<int>(title.Seconds);
+    return QStringLiteral("Title %1: %2:%3:%4, %5 chapters, %6 fps")
+        .arg(title.Number)
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+        .arg(title.ChapterFrames.size())
+        .arg(title.FrameRate, 0, 'g', 4);
+}
+
 QString IfoChapterLines(const std::vector<IfoChapter>& chapters) {
     QString text;
     for (const IfoChapter& chapter : chapters)

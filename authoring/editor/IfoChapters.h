@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dvd/DvdTitles.h"
+
 namespace lumora {
 
 inline constexpr int kIfoPrograms = 100;
@@ -32,6 +34,11 @@ struct IfoImport {
 std::optional<int> IfoMilliRate(const QString& text);
 
 IfoImport ReadIfoChapters(const QStringList& lines, int milliRate);
+
+// A DVD title's chapter starts as chapters 1, 2, ...
+std::vector<IfoChapter> ChaptersOfTitle(const DvdTitle& title);
+// How the title picker shows a title: "Title 1: 1:45:03, 28 chapters, 25 fps".
+QString DvdTitleText(const DvdTitle& title);
 
 // The chapters as description lines: "n=frame Chapter n", each ended by CR LF.
 QString IfoChapterLines(const std::vector<IfoChapter>& chapters);

@@ -28,6 +28,7 @@
 #include "authoring/editor/IfoChapters.h"
 #include "authoring/previews/TfrmPicture.h"
 #include "authoring/previews/TfrmVideo.h"
+#include "platform/dvd/DvdTitles.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
 
@@ -305,11 +306,15 @@ void TfrmEditor::InsertFile(int index) {
 void TfrmEditor::ImportIfoChapters(QPlainTextEdit* pane) {
     QStringList filters;
     for (const char* filter : kInsertFilters) filters.append(QLatin1String(filter));
+    // A DVD's own files too, before "All Files".
+    filters.insert(filters.size() - 1, QLatin1String(kDvdFilter));
     QString chosenFilter = filters[kIfoFilter - 1];
     const QString file =
         QFileDialog::getOpenFileName(this, QStringLiteral("Open"), descriptionFolder_,
                                      filters.join(QStringLiteral(";;")), &chosenFilter);
     if (file.isEmpty()) return;
+    if (file.endsWith(QStringLiteral(".IFO"), Qt::CaseInsensitive))
+        return ImportDvdChapters(pane, file);
     bool ok = false;
     QString rateText =
         QInputDialog::getText(this, QStringLiteral("Import converted IFO file"),
@@ -335,6 +340,20 @@ void TfrmEditor::ImportIfoChapters(QPlainTextEdit* pane) {
             this, kCaption,
             QStringLiteral("%1 names no chapter start.").arg(QFileInfo(file).fileName()));
     if (!import.Notes.isEmpty()) QMessageBox::information(this, kCaption, import.Notes.join(u'\n'));
+}
+
+void TfrmEditor::ImportDvdChapters(QPlainTextEdit* pane, const QString& file) {
+    const DvdTitles dvd = ReadDvdTitles(file);
+    if (!dvd.Error.isEmpty()) return ShowError(this, dvd.Error);
+    QStringList choices;
+    for (const DvdTitle& title : dvd.Titles) choices.append(DvdTitleText(title));
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Import chapters from a DVD"),
+                                                 QStringLiteral("Title:"), choices, 0, false, &ok);
+    if (!ok) return;
+    const DvdTitle& title =
+        dvd.Titles[static_cast<size_t>(std::max<qsizetype>(0, choices.indexOf(chosen)))];
+    InsertAtCaret(pane, IfoChapterLines(ChaptersOfTitle(title)));
 }
 
 void TfrmEditor::InsertAtCaret(QPlainTextEdit* pane, const QString& text) {

@@ -105,5 +105,18 @@ TEST(IfoChapters, TheChaptersAsDescriptionLines) {
     EXPECT_EQ(IfoChapterLines({}), "");
 }
 
+TEST(IfoChapters, ADvdTitleAsChaptersAndAsThePickerShowsIt) {
+    DvdTitle title;
+    title.Number = 3;
+    title.Seconds = 6303.4;
+    title.FrameRate = 25;
+    title.ChapterFrames = {0, 2250, 9000};
+    EXPECT_EQ(IfoChapterLines(ChaptersOfTitle(title)),
+              "1=0 Chapter 1\r\n2=2250 Chapter 2\r\n3=9000 Chapter 3\r\n");
+    EXPECT_EQ(DvdTitleText(title), "Title 3: 1:45:03, 3 chapters, 25 fps");
+    title.FrameRate = 30000.0 / 1001;
+    EXPECT_TRUE(DvdTitleText(title).endsWith("29.97 fps")) << DvdTitleText(title).toStdString();
+}
+
 }  // namespace
 }  // namespace lumora
