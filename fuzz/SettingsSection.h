@@ -7,24 +7,28 @@
 #include <cstdlib>
 
 #include "platform/system/TextFile.h"
+#include "player/settings/LumoraSettings.h"
 #include "player/settings/SettingsEnvironment.h"
 #include "player/settings/SettingsReader.h"
 #include "player/settings/SettingsWriter.h"
 
 namespace lumora::fuzz {
 
-inline const SettingsEnvironment& Environment() {
-    static const SettingsEnvironment environment = [] {
-        SettingsEnvironment e;
-        e.ProgramDir = QStringLiteral("/opt/lumora/");
-        return e;
+// The defaults, made once: some are found on the machine, which is slow.
+inline const LumoraSettings& Defaults() {
+    static const LumoraSettings defaults = [] {
+        SettingsEnvironment environment;
+        environment.ProgramDir = QStringLiteral("/opt/lumora/");
+        LumoraSettings settings;
+        SetDefaultSettings(settings, environment);
+        return settings;
     }();
-    return environment;
+    return defaults;
 }
 
 // settings: the defaults, then header and the lines of bytes.
 inline void ReadSection(LumoraSettings& settings, const QString& header, const QByteArray& bytes) {
-    SetDefaultSettings(settings, Environment());
+    settings = Defaults();
     QStringList lines = SplitTextLines(DecodeSystemText(bytes));
     lines.prepend(header);
     ReadSettingsLines(settings, lines);
@@ -34,7 +38,7 @@ inline void ReadSection(LumoraSettings& settings, const QString& header, const Q
 inline void ExpectStableSave(const LumoraSettings& settings) {
     static LumoraSettings again;
     const QString text = SettingsFileText(settings);
-    SetDefaultSettings(again, Environment());
+    again = Defaults();
     ReadSettingsLines(again, SplitTextLines(DecodeSystemText(EncodeSettingsText(text))));
     if (SettingsFileText(again) != text) std::abort();
 }
