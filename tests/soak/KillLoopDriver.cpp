@@ -4,13 +4,15 @@
 // The player runs in a private home on the demo disc. A round starts it (sometimes killing it
 // within its first moments, while it loads and saves the settings), waits until it answers, drives
 // it through discs handed over (each new one is saved into the recent list) and remote commands,
-// sometimes asks it to quit (it saves on the way out), and kills it at a random moment. The
+// sometimes asks it to quit (it saves on the way out) or hands it another disc just before, and
+// kills it at a random moment. The
 // settings file must then be one whole save: the file as it was, or a file that the player's own
 // reading and writing gives back byte for byte, which keeps every movie record once written. The
 // next round's start must answer again.
 //
 // The editor formats a large description in place ("discwright --format FILE") and is killed at
-// a random moment of its run; the file must then be byte-identical to the old or the new text.
+// a random moment of its run (the window follows the format's time as the machine's load
+// changes); the file must then be byte-identical to the old or the new text.
 //
 // SOAK_SEED repeats a run. Exit status 0 when nothing was damaged, 1 otherwise.
 #include <signal.h>
@@ -99,12 +101,15 @@ class KillLoop {
             for (int i = 0; i < steps; ++i) Step();
             if (dice < 45) {
                 // While it shuts down: it saves on the way out.
-                QProcess quit;
-                quit.setProcessEnvironment(home_.environment());
-                quit.start(home_.program(), {"--remote", "quit"});
-                quit.waitForFinished(20000);
+                home_.run({"--remote", "quit"});
+                QThread::msleep(random_.bounded(400));
+            } else if (dice < 75) {
+                // While it takes another disc: it saves the recent list at once.
+                home_.run({discs_[random_.bounded(2)]});
+                QThread::msleep(random_.bounded(150));
+            } else {
+                QThread::msleep(random_.bounded(400));
             }
-            QThread::msleep(random_.bounded(400));
         }
         Kill(player);
         ++kills_;
@@ -184,36 +189,40 @@ class EditorKills {
     }
 
     bool Valid() const { return !new_.isEmpty() && new_ != old_; }
-    qint64 runMs() const { return runMs_; }
+    qint64 runMs() const { return runMs_; }  // the kill window's end, near the format's time
 
     // One kill of the editor while it formats the old text; false after a damage.
     bool Round(int round) {
         if (!WriteAll(path_, old_)) return Report(round, "the old text could not be restored");
-        Format(static_cast<int>(random_.bounded(static_cast<int>(runMs_ * 3 / 2) + 1)));
+        // The kill window follows the format's time as the load of the machine changes: it
+        // shrinks when the format ended before the kill and grows when the kill came first.
+        const bool finished =
+            Format(static_cast<int>(random_.bounded(static_cast<int>(runMs_ * 11 / 10) + 1)));
+        runMs_ = std::max<qint64>(finished ? runMs_ * 9 / 10 : runMs_ * 51 / 50 + 1, 1);
         const QByteArray after = ReadAll(path_);
-        if (after == new_) ++formatted_;
+        if (finished) ++finished_;
         if (after != old_ && after != new_)
             return Report(round, after.isEmpty() ? "the description is empty"
                                                  : "the description is neither old nor new");
         return true;
     }
 
-    int formatted() const { return formatted_; }
+    int finished() const { return finished_; }
 
   private:
-    // Runs the format, killed after killMs (never when negative).
-    void Format(int killMs) {
+    // Runs the format, killed after killMs (never when negative). True when it ended first.
+    bool Format(int killMs) {
         QProcess editor;
         editor.setStandardOutputFile(QProcess::nullDevice());
         editor.setStandardErrorFile(QProcess::nullDevice());
         editor.start(QStringLiteral(DISCWRIGHT_PATH), {"--format", path_});
         editor.waitForStarted();
-        if (killMs >= 0) {
-            QThread::msleep(static_cast<unsigned long>(killMs));
-            Kill(editor);
-        } else {
+        if (killMs < 0 || editor.waitForFinished(killMs)) {
             editor.waitForFinished(120000);
+            return true;
         }
+        Kill(editor);
+        return false;
     }
 
     static bool Report(int round, const char* what) {
@@ -226,7 +235,7 @@ class EditorKills {
     QByteArray old_;
     QByteArray new_;
     qint64 runMs_ = 0;
-    int formatted_ = 0;  // kills that came after the new text was in place
+    int finished_ = 0;  // rounds whose format ended before its kill
 };
 
 }  // namespace
@@ -272,9 +281,9 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "kill loop: passed: %d player kills (%d after a new save, %d after a normal start), "
-        "%d editor kills (%d after the new text was in place, a format takes %lld ms), "
+        "%d editor kills (%d more rounds ended before their kill; kill window %lld ms), "
         "0 damaged files\n",
-        player.kills(), player.changed(), player.starts(), rounds, editor.formatted(),
-        static_cast<long long>(editor.runMs()));
+        player.kills(), player.changed(), player.starts(), rounds - editor.finished(),
+        editor.finished(), static_cast<long long>(editor.runMs()));
     return 0;
 }
