@@ -5,10 +5,9 @@
 // within its first moments, while it loads and saves the settings), waits until it answers, drives
 // it through discs handed over (each new one is saved into the recent list) and remote commands,
 // sometimes asks it to quit (it saves on the way out) or hands it another disc just before, and
-// kills it at a random moment. The
-// settings file must then be one whole save: the file as it was, or a file that the player's own
-// reading and writing gives back byte for byte, which keeps every movie record once written. The
-// next round's start must answer again.
+// kills it at a random moment. The settings file must then be one whole save: the file as it was,
+// or a file that the player's own reading and writing gives back byte for byte, which keeps every
+// movie record once written. The next round's start must answer again.
 //
 // The editor formats a large description in place ("discwright --format FILE") and is killed at
 // a random moment of its run (the window follows the format's time as the machine's load
