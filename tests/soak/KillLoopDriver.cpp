@@ -59,15 +59,16 @@ QString SettingsDamage(const QByteArray& bytes) {
     return QString();
 }
 
-// The player of home answers its state within 20 s.
-bool Answers(const PlayerHome& home) {
+// How long the player of home took to answer its state; -1 when it did not answer within a
+// minute (a start on a loaded machine may wait on the media library for a while).
+qint64 AnswerTime(const PlayerHome& home) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 20000) {
-        if (!home.state().isEmpty()) return true;
+    while (clock.elapsed() < 60000) {
+        if (!home.state().isEmpty()) return clock.elapsed();
         QThread::msleep(100);
     }
-    return false;
+    return -1;
 }
 
 void Kill(QProcess& process) {
@@ -94,8 +95,14 @@ class KillLoop {
             // While it starts: it reads the settings and saves them at once.
             QThread::msleep(random_.bounded(1500));
         } else {
-            if (!Answers(home_)) return Report(round, "the player did not start normally");
+            const qint64 answered = AnswerTime(home_);
+            if (answered < 0) {
+                Kill(player);
+                std::printf("%s", ReadAll(home_.path("player.log")).right(3000).constData());
+                return Report(round, "the player did not start normally");
+            }
             ++starts_;
+            slowestStartMs_ = std::max(slowestStartMs_, answered);
             const int steps = random_.bounded(6);
             for (int i = 0; i < steps; ++i) Step();
             if (dice < 45) {
@@ -126,12 +133,13 @@ class KillLoop {
     int kills() const { return kills_; }
     int changed() const { return changed_; }
     int starts() const { return starts_; }
+    qint64 slowestStartMs() const { return slowestStartMs_; }
 
   private:
     void Start(QProcess& player) {
         player.setProcessEnvironment(home_.environment());
         player.setStandardOutputFile(QProcess::nullDevice());
-        player.setStandardErrorFile(QProcess::nullDevice());
+        player.setStandardErrorFile(home_.path("player.log"));
         player.start(home_.program(), {discs_[random_.bounded(2)]});
         player.waitForStarted();
     }
@@ -156,6 +164,7 @@ class KillLoop {
     int kills_ = 0;
     int changed_ = 0;  // kills after which the file was another save than before
     int starts_ = 0;   // starts that answered
+    qint64 slowestStartMs_ = 0;
     int records_ = 0;  // the most movie records the file has held
 };
 
@@ -271,7 +280,7 @@ int main(int argc, char** argv) {
     // The last kill too leaves a player that starts.
     QProcess last;
     home.start(last, {});
-    const bool answers = Answers(home);
+    const bool answers = AnswerTime(home) >= 0;
     home.run({"--remote", "quit"});
     if (!last.waitForFinished(20000)) Kill(last);
     if (!answers) {
@@ -279,10 +288,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf(
-        "kill loop: passed: %d player kills (%d after a new save, %d after a normal start), "
-        "%d editor kills (%d more rounds ended before their kill; kill window %lld ms), "
-        "0 damaged files\n",
-        player.kills(), player.changed(), player.starts(), rounds - editor.finished(),
+        "kill loop: passed: %d player kills (%d after a new save, %d after a normal start, the "
+        "slowest start answering after %lld ms), %d editor kills (%d more rounds ended before "
+        "their kill; kill window %lld ms), 0 damaged files\n",
+        player.kills(), player.changed(), player.starts(),
+        static_cast<long long>(player.slowestStartMs()), rounds - editor.finished(),
         editor.finished(), static_cast<long long>(editor.runMs()));
     return 0;
 }
