@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     Transport& shuttle = rig.engine.Shuttle();
     for (const int frame : {-1, 250, 200, 125}) {
         shuttle.SetPlayMode(kModePause);
-        if (frame >= 0) rig.movie.MPlayer().setCurrentPosition(frame);
+        if (frame >= 0) rig.movie.MPlayer().SetCurrentPosition(frame);
         shuttle.SetPlayMode(kModePause);
         const double median =
             Median(AudioOffsets(rig.movie.MPlayer(), rig.movie.APlayer(), 3000)) * 1000;

@@ -45,7 +45,7 @@ void BM_ChapterJumpUntilShown(benchmark::State& state) {
     rig->engine.Modes().PlayOrResume();
     MediaControl& video = rig->movie.MPlayer();
     video.Pause();
-    MediaVideoWidget* shown = video.videoWidget();
+    MediaVideoWidget* shown = video.VideoWidget();
     BareMpv bare;
     showVideo(&bare);
     bare.open(gMediaDir + QStringLiteral("/video25.avi"));

@@ -25,15 +25,15 @@ constexpr int kSeekFrames[] = {163, 25, 0, 249, 100, 1, 26, 224, 2, 99, 248, 3, 
 
 void BM_OpenUntilLengthAndSizeKnown(benchmark::State& state) {
     MediaControl control;
-    showVideo(control.videoWidget());
+    showVideo(control.VideoWidget());
     BareMpv bare;
     showVideo(&bare);
     double sink = 0;
     compare(
         state,
         [&](int) {
-            control.setFileName(mediaFile());
-            control.setDisplayMode(MediaControl::mpFrames);
+            control.SetFileName(mediaFile());
+            control.SetDisplayMode(MediaControl::mpFrames);
             sink += control.Duration() + control.ImageSourceWidth() + control.ImageSourceHeight();
         },
         [&](int) { sink += bare.open(mediaFile()); });
@@ -43,9 +43,9 @@ BENCHMARK(BM_OpenUntilLengthAndSizeKnown)->UseManualTime()->Unit(benchmark::kMil
 
 void BM_SeekUntilFrameShown(benchmark::State& state) {
     MediaControl control;
-    showVideo(control.videoWidget());
-    control.setFileName(mediaFile());
-    control.setDisplayMode(MediaControl::mpFrames);
+    showVideo(control.VideoWidget());
+    control.SetFileName(mediaFile());
+    control.SetDisplayMode(MediaControl::mpFrames);
     BareMpv bare;
     showVideo(&bare);
     bare.open(mediaFile());
@@ -54,8 +54,8 @@ void BM_SeekUntilFrameShown(benchmark::State& state) {
         state,
         [&](int round) {
             const int frame = kSeekFrames[round % rounds];
-            control.setCurrentPosition(frame);
-            waitUntilShown(control.videoWidget(), frame);
+            control.SetCurrentPosition(frame);
+            waitUntilShown(control.VideoWidget(), frame);
         },
         [&](int round) {
             const int frame = kSeekFrames[round % rounds];

@@ -39,6 +39,10 @@ constexpr std::array kPopups = {
     PopupRow{Popup::AudioCopyFailure, 12,
              "Unable to create|temp audio file.|Check your temp audio|directory! Playing from CD."},
     PopupRow{Popup::DocumentationMissing, 12, "Docs\\Documentation.HTML|File not found!"},
+    PopupRow{Popup::SerialPortUnopened, 12,
+             "Unable to open serial port!|Check your remote|control settings."},
+    PopupRow{Popup::BookmarksFull, 12,
+             "This movie has|100 bookmarks already.|Give an existing title|to move that one."},
 };
 
 }  // namespace

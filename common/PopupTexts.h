@@ -26,6 +26,8 @@ enum class Popup {
     SettingsUnsaved,     // path, reason
     AudioCopyFailure,
     DocumentationMissing,
+    SerialPortUnopened,  // at start-up
+    BookmarksFull,
 };
 
 // The popup text: its size, a blank, then the lines with the arguments filled in.

@@ -1,5 +1,5 @@
-// Any bytes as a playlist file (.LST, .M3U): every entry read is an absolute path that names
-// something, whatever the lines hold.
+// Any bytes as a playlist file (.LST, .M3U): every entry read is an absolute path other than the
+// list's folder, whatever the lines hold.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lumora::PlaylistEntries(lines, folder, QStringLiteral("/media/fuzz/"));
     if (entries.size() > lines.size()) std::abort();
     for (const QString& entry : entries)
-        if (!entry.startsWith(u'/') || entry == folder || entry.contains(u'\\')) std::abort();
+        if (!entry.startsWith(u'/') || entry == folder) std::abort();
     return 0;
 }

@@ -16,12 +16,12 @@ constexpr QSize kNoVideoSize(320, 240);
 }  // namespace
 
 TfrmVideo::TfrmVideo(QWidget* parent) : QWidget(parent), wmpVideo_(new MediaControl(this, this)) {
-    SetUpPreviewWindow(*this, QStringLiteral("Video"), wmpVideo_->videoWidget());
-    wmpVideo_->setDisplayMode(MediaControl::mpFrames);
+    SetUpPreviewWindow(*this, QStringLiteral("Video"), wmpVideo_->VideoWidget());
+    wmpVideo_->SetDisplayMode(MediaControl::mpFrames);
     FitToVideo();
 
     // The area is outlined over the picture so the author sees what is drawn.
-    wmpVideo_->videoWidget()->setOverlayPainter([this](QPainter& painter) {
+    wmpVideo_->VideoWidget()->SetOverlayPainter([this](QPainter& painter) {
         if (!drawing_.AreaText()) return;
         const VideoArea& a = drawing_.area();
         const int width = a.X2 - a.X1 + 1;
@@ -30,7 +30,7 @@ TfrmVideo::TfrmVideo(QWidget* parent) : QWidget(parent), wmpVideo_(new MediaCont
                                  QRect(a.X1, a.Y1, 1, height), QRect(a.X2, a.Y1, 1, height)})
             painter.fillRect(edge, Qt::yellow);
     });
-    auto redraw = [this] { wmpVideo_->videoWidget()->update(); };
+    auto redraw = [this] { wmpVideo_->VideoWidget()->update(); };
     connect(wmpVideo_, &MediaControl::MouseDown, this, [this, redraw](int, int, int x, int y) {
         drawing_.Press(x, y);
         redraw();
@@ -50,17 +50,17 @@ TfrmVideo::TfrmVideo(QWidget* parent) : QWidget(parent), wmpVideo_(new MediaCont
 TfrmVideo::~TfrmVideo() = default;
 
 void TfrmVideo::OpenVideo(const QString& path) {
-    wmpVideo_->setFileName(path);
+    wmpVideo_->SetFileName(path);
     MeasureFrameRate();
     FitToVideo();
 }
 
 void TfrmVideo::MeasureFrameRate() {
-    wmpVideo_->setDisplayMode(MediaControl::mpFrames);
+    wmpVideo_->SetDisplayMode(MediaControl::mpFrames);
     const double frames = wmpVideo_->Duration();
-    wmpVideo_->setDisplayMode(MediaControl::mpTime);
+    wmpVideo_->SetDisplayMode(MediaControl::mpTime);
     const double seconds = wmpVideo_->Duration();
-    wmpVideo_->setDisplayMode(MediaControl::mpFrames);
+    wmpVideo_->SetDisplayMode(MediaControl::mpFrames);
     frameRate_ = MeasuredFrameRate(frames, seconds, frameRate_);
 }
 
@@ -68,7 +68,7 @@ void TfrmVideo::MeasureFrameRate() {
 void TfrmVideo::FitToVideo() {
     const QSize native(wmpVideo_->ImageSourceWidth(), wmpVideo_->ImageSourceHeight());
     drawing_.setVideoSize(native.width(), native.height());
-    wmpVideo_->videoWidget()->setFixedSize(native.isEmpty() ? kNoVideoSize : native);
+    wmpVideo_->VideoWidget()->setFixedSize(native.isEmpty() ? kNoVideoSize : native);
     if (parentWidget()) parentWidget()->adjustSize();
 }
 
@@ -86,7 +86,7 @@ QString TfrmVideo::VideoSizeText() const {
 
 void TfrmVideo::closeEvent(QCloseEvent* event) {
     event->ignore();
-    wmpVideo_->setFileName(QString());
+    wmpVideo_->SetFileName(QString());
     QCoreApplication::processEvents();
     if (parentWidget()) parentWidget()->showMinimized();
 }

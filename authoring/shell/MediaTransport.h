@@ -16,13 +16,13 @@ class MediaTransport : public TransportMedia {
     int PlayState() const override { return control_.PlayState(); }
     void Play() override { control_.Play(); }
     void Pause() override { control_.Pause(); }
-    void setTimeUnits(bool seconds) override {
-        control_.setDisplayMode(seconds ? MediaControl::mpTime : MediaControl::mpFrames);
+    void SetTimeUnits(bool seconds) override {
+        control_.SetDisplayMode(seconds ? MediaControl::mpTime : MediaControl::mpFrames);
     }
     double Duration() const override { return control_.Duration(); }
     double CurrentPosition() const override { return control_.CurrentPosition(); }
-    void setCurrentPosition(double position) override { control_.setCurrentPosition(position); }
-    void setRate(double rate) override { control_.setRate(rate); }
+    void SetCurrentPosition(double position) override { control_.SetCurrentPosition(position); }
+    void SetRate(double rate) override { control_.SetRate(rate); }
 
   private:
     MediaControl& control_;

@@ -326,7 +326,7 @@ void TfrmParent::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    frmVideo_->wmpVideo().setFileName(QString());
+    frmVideo_->wmpVideo().SetFileName(QString());
     event->accept();
 }
 

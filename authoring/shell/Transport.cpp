@@ -8,9 +8,9 @@ namespace {
 // Runs step in time units and leaves the control in frame units.
 template <typename Step>
 void InSeconds(TransportMedia& media, Step step) {
-    media.setTimeUnits(true);
+    media.SetTimeUnits(true);
     step(media.CurrentPosition(), media.Duration());
-    media.setTimeUnits(false);
+    media.SetTimeUnits(false);
 }
 
 }  // namespace
@@ -19,10 +19,10 @@ void PressTransportButton(TransportButton button, TransportMedia& media) {
     const double position = media.CurrentPosition();
     switch (button) {
         case TransportButton::FrameBack:
-            if (position > 0) media.setCurrentPosition(position - 1);
+            if (position > 0) media.SetCurrentPosition(position - 1);
             return;
         case TransportButton::FrameForward:
-            if (media.Duration() > position) media.setCurrentPosition(position + 1);
+            if (media.Duration() > position) media.SetCurrentPosition(position + 1);
             return;
         default:
             break;
@@ -37,19 +37,19 @@ void PressTransportButton(TransportButton button, TransportMedia& media) {
             return;
         case TransportButton::SecondBack:
             return InSeconds(media, [&](double at, double) {
-                if (at > 0) media.setCurrentPosition(at - 1);
+                if (at > 0) media.SetCurrentPosition(at - 1);
             });
         case TransportButton::SecondForward:
             return InSeconds(media, [&](double at, double length) {
-                if (at < length - 1) media.setCurrentPosition(at + 1);
+                if (at < length - 1) media.SetCurrentPosition(at + 1);
             });
         case TransportButton::TenSecondsBack:
             return InSeconds(media, [&](double at, double) {
-                if (at >= 10) media.setCurrentPosition(at - 10);
+                if (at >= 10) media.SetCurrentPosition(at - 10);
             });
         case TransportButton::TenSecondsForward:
             return InSeconds(media, [&](double at, double length) {
-                if (at < length - 10) media.setCurrentPosition(at + 10);
+                if (at < length - 10) media.SetCurrentPosition(at + 10);
             });
         case TransportButton::FrameBack:
         case TransportButton::FrameForward:
@@ -57,7 +57,7 @@ void PressTransportButton(TransportButton button, TransportMedia& media) {
     }
 }
 
-void SetTransportSpeed(int step, TransportMedia& media) { media.setRate(step / 10.0); }
+void SetTransportSpeed(int step, TransportMedia& media) { media.SetRate(step / 10.0); }
 
 std::optional<long long> JumpFieldNumber(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
@@ -73,11 +73,11 @@ std::optional<long long> JumpFieldNumber(const QString& text) {
 void JumpToFrame(const QString& fieldText, TransportMedia& media) {
     const std::optional<long long> frame = JumpFieldNumber(fieldText);
     if (frame && *frame >= 0 && static_cast<double>(*frame) < media.Duration())
-        media.setCurrentPosition(static_cast<double>(*frame));
+        media.SetCurrentPosition(static_cast<double>(*frame));
 }
 
 void ScrollToBarPosition(int bar, TransportMedia& media) {
-    if (media.FullyOpen()) media.setCurrentPosition(media.Duration() * bar / 1000.0);
+    if (media.FullyOpen()) media.SetCurrentPosition(media.Duration() * bar / 1000.0);
 }
 
 QString ClockTimeText(long long seconds) {

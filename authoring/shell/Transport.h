@@ -16,11 +16,11 @@ class TransportMedia {
     virtual int PlayState() const = 0;  // 0 stopped, 1 paused, 2 playing
     virtual void Play() = 0;
     virtual void Pause() = 0;
-    virtual void setTimeUnits(bool seconds) = 0;
+    virtual void SetTimeUnits(bool seconds) = 0;
     virtual double Duration() const = 0;
     virtual double CurrentPosition() const = 0;
-    virtual void setCurrentPosition(double position) = 0;
-    virtual void setRate(double rate) = 0;
+    virtual void SetCurrentPosition(double position) = 0;
+    virtual void SetRate(double rate) = 0;
 };
 
 enum class TransportButton {

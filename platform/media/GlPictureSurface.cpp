@@ -19,53 +19,53 @@ GlPictureSurface::GlPictureSurface(MpvPlayer& player, const std::function<void(Q
 // reach this object any more.
 GlPictureSurface::~GlPictureSurface() {
     if (QOpenGLContext* glContext = context()) disconnect(glContext, nullptr, this, nullptr);
-    releaseRenderer();
+    ReleaseRenderer();
 }
 
 void GlPictureSurface::initializeGL() {
-    renderer_ = std::make_unique<MpvRenderer>(player_.handle(), MpvRenderer::Api::OpenGl, [this] {
-        QMetaObject::invokeMethod(this, &GlPictureSurface::onFrameReady, Qt::QueuedConnection);
-        player_.wakeUp();
+    renderer_ = std::make_unique<MpvRenderer>(player_.Handle(), MpvRenderer::Api::OpenGl, [this] {
+        QMetaObject::invokeMethod(this, &GlPictureSurface::OnFrameReady, Qt::QueuedConnection);
+        player_.WakeUp();
     });
-    if (!renderer_->isValid()) {
+    if (!renderer_->IsValid()) {
         renderer_.reset();
         return;
     }
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            &GlPictureSurface::releaseRenderer, Qt::DirectConnection);
-    emit pictureOutputReady();
+            &GlPictureSurface::ReleaseRenderer, Qt::DirectConnection);
+    emit PictureOutputReady();
 }
 
-void GlPictureSurface::releaseRenderer() {
+void GlPictureSurface::ReleaseRenderer() {
     if (!renderer_) return;
-    drawWaitingFrame();  // mpv may be waiting for it while it is parked
-    player_.parkPictureOutput();
+    DrawWaitingFrame();  // mpv may be waiting for it while it is parked
+    player_.ParkPictureOutput();
     makeCurrent();
     renderer_.reset();
     doneCurrent();
-    player_.unparkPictureOutput();
+    player_.UnparkPictureOutput();
 }
 
-void GlPictureSurface::onFrameReady() {
-    if (renderer_ && renderer_->takeFrameUpdate()) update();
+void GlPictureSurface::OnFrameReady() {
+    if (renderer_ && renderer_->TakeFrameUpdate()) update();
 }
 
-void GlPictureSurface::drawWaitingFrame() {
-    if (!renderer_ || !renderer_->takeFrameUpdate()) return;
+void GlPictureSurface::DrawWaitingFrame() {
+    if (!renderer_ || !renderer_->TakeFrameUpdate()) return;
     makeCurrent();
-    renderFrame();
+    RenderFrame();
     doneCurrent();
     update();
 }
 
-void GlPictureSurface::renderFrame() {
+void GlPictureSurface::RenderFrame() {
     const qreal ratio = devicePixelRatioF();
-    renderer_->render(static_cast<int>(defaultFramebufferObject()),
+    renderer_->Render(static_cast<int>(defaultFramebufferObject()),
                       static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
 }
 
 void GlPictureSurface::paintGL() {
-    if (renderer_) renderFrame();
+    if (renderer_) RenderFrame();
     if (!overlay_) return;
     QPainter painter(this);
     overlay_(painter);

@@ -23,20 +23,20 @@ class GlPictureSurface : public QOpenGLWidget {
                      QWidget* parent);
     ~GlPictureSurface() override;
 
-    void drawWaitingFrame();
+    void DrawWaitingFrame();
 
   signals:
     // The render context was made (again): mpv can show pictures from now on.
-    void pictureOutputReady();
+    void PictureOutputReady();
 
   protected:
     void initializeGL() override;
     void paintGL() override;
 
   private:
-    void onFrameReady();
-    void renderFrame();
-    void releaseRenderer();
+    void OnFrameReady();
+    void RenderFrame();
+    void ReleaseRenderer();
 
     MpvPlayer& player_;
     const std::function<void(QPainter&)>& overlay_;

@@ -67,32 +67,32 @@ enum class Load { Idle, AwaitingStart, Opening, Describing, Open, Failed };
 struct MediaControl::Private {
     Private(MediaControl* control, QWidget* videoParent);
 
-    void handleEvent(const mpv_event& event);
-    void handleReply(std::uint64_t tag, int error, const mpv_event_property* property);
-    void handleObserved(std::uint64_t tag, const mpv_event_property& property);
+    void HandleEvent(const mpv_event& event);
+    void HandleReply(std::uint64_t tag, int error, const mpv_event_property* property);
+    void HandleObserved(std::uint64_t tag, const mpv_event_property& property);
 
     void open(const QString& path);
     void close();
-    void forgetFile();
-    void describeFile();
-    void finishOpen();
-    void fileEnded();
-    void endReached();
-    bool mustStartOver() const;
-    void seekTo(double seconds, bool announce);
-    void seekDone(bool reached);
-    void attachPictureOutput();
-    void holdStill(int state);
-    void waitForMpv(const std::function<bool()>& done, int timeoutMs);
+    void ForgetFile();
+    void DescribeFile();
+    void FinishOpen();
+    void FileEnded();
+    void EndReached();
+    bool MustStartOver() const;
+    void SeekTo(double seconds, bool announce);
+    void SeekDone(bool reached);
+    void AttachPictureOutput();
+    void HoldStill(int state);
+    void WaitForMpv(const std::function<bool()>& done, int timeoutMs);
 
-    void applyPlayEnd();
-    void setPaused(bool paused);
-    void changePlayState(int state);
-    void changeOpenState(int state);
+    void ApplyPlayEnd();
+    void SetPaused(bool paused);
+    void ChangePlayState(int state);
+    void ChangeOpenState(int state);
 
-    double mediaSeconds() const;
-    double positionAt(double seconds) const;
-    double lengthInUnits() const;
+    double MediaSeconds() const;
+    double PositionAt(double seconds) const;
+    double LengthInUnits() const;
 
     MediaControl* q;
     MpvPlayer mpv;
@@ -138,36 +138,36 @@ struct MediaControl::Private {
 };
 
 MediaControl::Private::Private(MediaControl* control, QWidget* videoParent)
-    : q(control), mpv(control, [this](const mpv_event& event) { handleEvent(event); }) {
-    mpv.observe(kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv.observe(kEndReached, "eof-reached", MPV_FORMAT_FLAG);
-    mpv.set("volume", mpvVolumeForLevel(volume));
+    : q(control), mpv(control, [this](const mpv_event& event) { HandleEvent(event); }) {
+    mpv.Observe(kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv.Observe(kEndReached, "eof-reached", MPV_FORMAT_FLAG);
+    mpv.Set("volume", MpvVolumeForLevel(volume));
     video = new MediaVideoWidget(mpv, videoParent);
 }
 
-void MediaControl::Private::handleEvent(const mpv_event& event) {
+void MediaControl::Private::HandleEvent(const mpv_event& event) {
     switch (event.event_id) {
         case MPV_EVENT_START_FILE:
             if (load == Load::AwaitingStart) load = Load::Opening;
             break;
         case MPV_EVENT_FILE_LOADED:
-            if (load == Load::Opening) describeFile();
+            if (load == Load::Opening) DescribeFile();
             break;
         case MPV_EVENT_END_FILE:
-            fileEnded();
+            FileEnded();
             break;
         case MPV_EVENT_COMMAND_REPLY:
-            handleReply(event.reply_userdata, event.error, nullptr);
+            HandleReply(event.reply_userdata, event.error, nullptr);
             break;
         case MPV_EVENT_GET_PROPERTY_REPLY:
-            handleReply(event.reply_userdata, event.error,
+            HandleReply(event.reply_userdata, event.error,
                         static_cast<const mpv_event_property*>(event.data));
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
-            if (seekSeconds && seekRepliesOutstanding == 0) seekDone(true);
+            if (seekSeconds && seekRepliesOutstanding == 0) SeekDone(true);
             break;
         case MPV_EVENT_PROPERTY_CHANGE:
-            handleObserved(event.reply_userdata,
+            HandleObserved(event.reply_userdata,
                            *static_cast<const mpv_event_property*>(event.data));
             break;
         default:
@@ -175,23 +175,23 @@ void MediaControl::Private::handleEvent(const mpv_event& event) {
     }
 }
 
-void MediaControl::Private::handleReply(std::uint64_t tag, int error,
+void MediaControl::Private::HandleReply(std::uint64_t tag, int error,
                                         const mpv_event_property* property) {
     if (tag >> 16 != generation) return;
     switch (static_cast<Reply>(tag & 0xff)) {
         case kLoad:
             if (error < 0 && load == Load::AwaitingStart) {
                 load = Load::Failed;
-                changeOpenState(nsClosed);
+                ChangeOpenState(nsClosed);
             }
             break;
         case kSeek:
-            if (--seekRepliesOutstanding == 0 && error < 0 && seekSeconds) seekDone(false);
+            if (--seekRepliesOutstanding == 0 && error < 0 && seekSeconds) SeekDone(false);
             break;
         case kFact:
             if (load != Load::Describing) break;
             if (error >= 0 && property) facts[(tag >> 8) & 0xff] = numberIn(*property);
-            if (--factsOutstanding == 0) finishOpen();
+            if (--factsOutstanding == 0) FinishOpen();
             break;
         case kPosition:
             if (error >= 0 && property && property->format == MPV_FORMAT_DOUBLE)
@@ -203,17 +203,17 @@ void MediaControl::Private::handleReply(std::uint64_t tag, int error,
     }
 }
 
-void MediaControl::Private::handleObserved(std::uint64_t tag, const mpv_event_property& property) {
+void MediaControl::Private::HandleObserved(std::uint64_t tag, const mpv_event_property& property) {
     const bool known = property.format != MPV_FORMAT_NONE;
     if (tag == kTimePos) {
         timePos = known ? numberIn(property) : 0;
     } else if (tag == kEndReached) {
         endReachedNow = known && numberIn(property) != 0;
-        if (endReachedNow) endReached();
+        if (endReachedNow) EndReached();
     }
 }
 
-void MediaControl::Private::forgetFile() {
+void MediaControl::Private::ForgetFile() {
     // Closing or replacing the file is not an end of the media: no event.
     ++generation;
     playState = mpStopped;
@@ -229,63 +229,63 @@ void MediaControl::Private::forgetFile() {
     timeline = {};
     width = height = 0;
     readyState = mpReadyStateUninitialized;
-    setPaused(true);
-    applyPlayEnd();
+    SetPaused(true);
+    ApplyPlayEnd();
 }
 
 void MediaControl::Private::close() {
-    forgetFile();
-    if (load != Load::Idle) mpv.command(replyTag(generation, kIgnored), {"stop"});
+    ForgetFile();
+    if (load != Load::Idle) mpv.Command(replyTag(generation, kIgnored), {"stop"});
     load = Load::Idle;
-    changeOpenState(nsClosed);
+    ChangeOpenState(nsClosed);
 }
 
 void MediaControl::Private::open(const QString& path) {
-    forgetFile();
-    changeOpenState(nsOpening);
+    ForgetFile();
+    ChangeOpenState(nsOpening);
     load = Load::AwaitingStart;
     // Only files are opened: as an absolute path no name is taken for one of mpv's protocols
     // ("av://", "fd://", "memory://", ...). A picture output that failed once (no usable
     // OpenGL) leaves the picture track off; each file asks for it again.
     const QString file = QFileInfo(path).absoluteFilePath();
-    if (!mpv.command(replyTag(generation, kLoad),
+    if (!mpv.Command(replyTag(generation, kLoad),
                      {"loadfile", file.toUtf8().constData(), "replace", "vid=auto"})) {
         load = Load::Failed;
-        changeOpenState(nsClosed);
+        ChangeOpenState(nsClosed);
         return;
     }
     // The container is read while mpv opens the file on its own thread.
     probe = probeVideoStream(file);
-    waitForMpv([this] { return load == Load::Open || load == Load::Failed; }, kOpenTimeoutMs);
+    WaitForMpv([this] { return load == Load::Open || load == Load::Failed; }, kOpenTimeoutMs);
 }
 
-void MediaControl::Private::waitForMpv(const std::function<bool()>& done, int timeoutMs) {
+void MediaControl::Private::WaitForMpv(const std::function<bool()>& done, int timeoutMs) {
     // While this thread waits it draws what mpv's video output waits to have drawn (the old
     // file's last picture, the new one's first): mpv would otherwise stall until it gives up.
-    mpv.pumpUntil(done, timeoutMs, [this] {
-        if (video) video->drawWaitingFrame();
+    mpv.PumpUntil(done, timeoutMs, [this] {
+        if (video) video->DrawWaitingFrame();
     });
 }
 
-void MediaControl::Private::holdStill(int state) {
-    setPaused(true);
-    changePlayState(state);
+void MediaControl::Private::HoldStill(int state) {
+    SetPaused(true);
+    ChangePlayState(state);
     if (seekSeconds) return;
     // mpv pauses in its own time: ask where it stands then, so that the position read after
     // Stop or Pause is the frame on screen.
     positionAnswered = false;
-    mpv.get(replyTag(generation, kPosition), "time-pos", MPV_FORMAT_DOUBLE);
-    waitForMpv([this] { return positionAnswered; }, kSettleTimeoutMs);
+    mpv.Get(replyTag(generation, kPosition), "time-pos", MPV_FORMAT_DOUBLE);
+    WaitForMpv([this] { return positionAnswered; }, kSettleTimeoutMs);
 }
 
-void MediaControl::Private::describeFile() {
+void MediaControl::Private::DescribeFile() {
     load = Load::Describing;
     factsOutstanding = kFactQueries.size();
     for (std::size_t i = 0; i < kFactQueries.size(); ++i)
-        mpv.get(replyTag(generation, kFact, i), kFactQueries[i].name, kFactQueries[i].format);
+        mpv.Get(replyTag(generation, kFact, i), kFactQueries[i].name, kFactQueries[i].format);
 }
 
-void MediaControl::Private::finishOpen() {
+void MediaControl::Private::FinishOpen() {
     width = static_cast<int>(facts[kWidth]);
     height = static_cast<int>(facts[kHeight]);
     if (width <= 0 || height <= 0) width = height = 0;
@@ -293,24 +293,24 @@ void MediaControl::Private::finishOpen() {
     if (width && probe.found) {
         const std::int64_t frames =
             probe.frames ? probe.frames : std::llround(duration * probe.rateNum / probe.rateDen);
-        timeline = MediaTimeline::picture(frames, probe.rateNum, probe.rateDen);
+        timeline = MediaTimeline::Picture(frames, probe.rateNum, probe.rateDen);
     } else if (width) {
         // A container without a usable rate of its own: take mpv's, to the millihertz.
         const double milliRate = std::round(
             (facts[kContainerRate] > 0 ? facts[kContainerRate] : MediaTimeline::kNominalRate) *
             1000);
-        timeline = MediaTimeline::picture(std::llround(duration * milliRate / 1000),
+        timeline = MediaTimeline::Picture(std::llround(duration * milliRate / 1000),
                                           static_cast<int>(milliRate), 1000);
     } else {
-        timeline = MediaTimeline::sound(duration);
+        timeline = MediaTimeline::Sound(duration);
     }
     load = Load::Open;
     readyState = mpReadyStateComplete;
-    applyPlayEnd();
-    changeOpenState(nsOpen);
+    ApplyPlayEnd();
+    ChangeOpenState(nsOpen);
 }
 
-void MediaControl::Private::fileEnded() {
+void MediaControl::Private::FileEnded() {
     switch (load) {
         case Load::AwaitingStart:  // the end of the file that is being replaced
         case Load::Idle:
@@ -319,50 +319,50 @@ void MediaControl::Private::fileEnded() {
         case Load::Opening:
         case Load::Describing:
             load = Load::Failed;
-            changeOpenState(nsClosed);
+            ChangeOpenState(nsClosed);
             return;
         case Load::Open:
             // The file could not be read on: an end of the media all the same.
-            if (playState == mpPlaying) changePlayState(mpStopped);
-            forgetFile();
+            if (playState == mpPlaying) ChangePlayState(mpStopped);
+            ForgetFile();
             load = Load::Failed;
-            changeOpenState(nsClosed);
+            ChangeOpenState(nsClosed);
             return;
     }
 }
 
-void MediaControl::Private::endReached() {
+void MediaControl::Private::EndReached() {
     if (load != Load::Open || playState != mpPlaying || seekSeconds) return;
     ++passesPlayed;
     if (playCount == 0 || passesPlayed < playCount) {
-        seekTo(timeline.secondsOfFrame(timeline.rangeFirstFrame()), false);
+        SeekTo(timeline.SecondsOfFrame(timeline.RangeFirstFrame()), false);
         return;
     }
-    setPaused(true);
-    changePlayState(mpStopped);
+    SetPaused(true);
+    ChangePlayState(mpStopped);
     // mpv stops on the last frame but may have run its sound on; the exact seek puts it back
     // on that frame, and the position reads it at once.
-    seekTo(timeline.secondsOfFrame(timeline.rangeLastFrame()), false);
+    SeekTo(timeline.SecondsOfFrame(timeline.RangeLastFrame()), false);
     stoppedAtEnd = true;
 }
 
-bool MediaControl::Private::mustStartOver() const {
-    return stoppedAtEnd || (!seekSeconds && timeline.frameAt(timePos) > timeline.rangeLastFrame());
+bool MediaControl::Private::MustStartOver() const {
+    return stoppedAtEnd || (!seekSeconds && timeline.FrameAt(timePos) > timeline.RangeLastFrame());
 }
 
-void MediaControl::Private::seekTo(double seconds, bool announce) {
+void MediaControl::Private::SeekTo(double seconds, bool announce) {
     stoppedAtEnd = false;
-    if (!seekSeconds) positionBeforeSeek = positionAt(mediaSeconds());
+    if (!seekSeconds) positionBeforeSeek = PositionAt(MediaSeconds());
     seekSeconds = seconds;
     announceSeek = announceSeek || announce;
     const QByteArray target = QByteArray::number(seconds, 'f', 9);
-    if (mpv.command(replyTag(generation, kSeek), {"seek", target.constData(), "absolute+exact"}))
+    if (mpv.Command(replyTag(generation, kSeek), {"seek", target.constData(), "absolute+exact"}))
         ++seekRepliesOutstanding;
     else if (seekRepliesOutstanding == 0)
-        seekDone(false);
+        SeekDone(false);
 }
 
-void MediaControl::Private::seekDone(bool reached) {
+void MediaControl::Private::SeekDone(bool reached) {
     const double target = *seekSeconds;
     const bool announce = announceSeek && reached;
     seekSeconds.reset();
@@ -371,52 +371,52 @@ void MediaControl::Private::seekDone(bool reached) {
     if (reached) timePos = target;
     if (announce) {
         const double before = positionBeforeSeek;
-        const double after = positionAt(target);
+        const double after = PositionAt(target);
         QMetaObject::invokeMethod(
             q, [control = q, before, after] { emit control->PositionChange(before, after); },
             Qt::QueuedConnection);
     }
     // A seek to or past the end while playing ends the pass at once.
-    if (reached && endReachedNow) endReached();
+    if (reached && endReachedNow) EndReached();
 }
 
-void MediaControl::Private::attachPictureOutput() {
-    if (load != Load::Open || !timeline.hasPicture()) return;
+void MediaControl::Private::AttachPictureOutput() {
+    if (load != Load::Open || !timeline.HasPicture()) return;
     // The file was opened while the widget had no render context (or had another one), so
     // its pictures go elsewhere; the exact seek shows the current frame on the new output.
-    const double seconds = mediaSeconds();
-    mpv.reopenPictureOutput();
-    seekTo(seconds, false);
+    const double seconds = MediaSeconds();
+    mpv.ReopenPictureOutput();
+    SeekTo(seconds, false);
 }
 
-void MediaControl::Private::applyPlayEnd() {
+void MediaControl::Private::ApplyPlayEnd() {
     // The play range ends playback only while playing: stopped or paused, any position can be
     // set and shown, also past the range.
     const double seconds =
-        playState == mpPlaying ? timeline.playEndSeconds() : timeline.fileEndSeconds();
+        playState == mpPlaying ? timeline.PlayEndSeconds() : timeline.FileEndSeconds();
     const QString end = seconds < 0 ? QStringLiteral("none") : QString::number(seconds, 'f', 9);
     if (end == mpvEnd) return;
-    mpv.set("end", end);
+    mpv.Set("end", end);
     mpvEnd = end;
 }
 
-void MediaControl::Private::setPaused(bool paused) {
+void MediaControl::Private::SetPaused(bool paused) {
     if (paused == mpvPaused) return;
-    mpv.set("pause", paused);
+    mpv.Set("pause", paused);
     mpvPaused = paused;
 }
 
-void MediaControl::Private::changePlayState(int state) {
+void MediaControl::Private::ChangePlayState(int state) {
     if (state == playState) return;
     const int before = playState;
     playState = state;
-    applyPlayEnd();
+    ApplyPlayEnd();
     QMetaObject::invokeMethod(
         q, [control = q, before, state] { emit control->PlayStateChange(before, state); },
         Qt::QueuedConnection);
 }
 
-void MediaControl::Private::changeOpenState(int state) {
+void MediaControl::Private::ChangeOpenState(int state) {
     if (state == openState) return;
     const int before = openState;
     openState = state;
@@ -425,31 +425,31 @@ void MediaControl::Private::changeOpenState(int state) {
         Qt::QueuedConnection);
 }
 
-double MediaControl::Private::mediaSeconds() const {
+double MediaControl::Private::MediaSeconds() const {
     if (load != Load::Open) return 0;
     return seekSeconds ? *seekSeconds : timePos;
 }
 
-double MediaControl::Private::positionAt(double seconds) const {
-    const double frame = timeline.frameAt(seconds);
+double MediaControl::Private::PositionAt(double seconds) const {
+    const double frame = timeline.FrameAt(seconds);
     if (displayMode == mpFrames) return frame;
     // A picture is on screen from its own start; sound has no frames to snap to.
-    return timeline.hasPicture() ? timeline.secondsOfFrame(frame)
-                                 : std::clamp(seconds, 0.0, timeline.seconds());
+    return timeline.HasPicture() ? timeline.SecondsOfFrame(frame)
+                                 : std::clamp(seconds, 0.0, timeline.Seconds());
 }
 
-double MediaControl::Private::lengthInUnits() const {
-    return displayMode == mpFrames ? static_cast<double>(timeline.frames()) : timeline.seconds();
+double MediaControl::Private::LengthInUnits() const {
+    return displayMode == mpFrames ? static_cast<double>(timeline.Frames()) : timeline.Seconds();
 }
 
 MediaControl::MediaControl(QWidget* videoParent, QObject* parent)
-    : QObject(parent), d(std::make_unique<Private>(this, videoParent)) {
+    : MediaPlayer(parent), d(std::make_unique<Private>(this, videoParent)) {
     connect(d->video, &MediaVideoWidget::MouseDown, this, &MediaControl::MouseDown);
     connect(d->video, &MediaVideoWidget::MouseMove, this, &MediaControl::MouseMove);
     connect(d->video, &MediaVideoWidget::MouseUp, this, &MediaControl::MouseUp);
     connect(d->video, &MediaVideoWidget::Enter, this, &MediaControl::Enter);
-    connect(d->video, &MediaVideoWidget::pictureOutputReady, this,
-            [this] { d->attachPictureOutput(); });
+    connect(d->video, &MediaVideoWidget::PictureOutputReady, this,
+            [this] { d->AttachPictureOutput(); });
 }
 
 MediaControl::~MediaControl() {
@@ -457,11 +457,11 @@ MediaControl::~MediaControl() {
     delete d->video.data();
 }
 
-MediaVideoWidget* MediaControl::videoWidget() const { return d->video; }
+MediaVideoWidget* MediaControl::VideoWidget() const { return d->video; }
 
 QString MediaControl::FileName() const { return d->fileName; }
 
-void MediaControl::setFileName(const QString& path) {
+void MediaControl::SetFileName(const QString& path) {
     d->fileName = path;
     if (path.isEmpty())
         d->close();
@@ -471,56 +471,56 @@ void MediaControl::setFileName(const QString& path) {
 
 int MediaControl::ReadyState() const { return d->readyState; }
 
-double MediaControl::Duration() const { return d->lengthInUnits(); }
+double MediaControl::Duration() const { return d->LengthInUnits(); }
 
 double MediaControl::CurrentPosition() const {
     if (d->load != Load::Open) return 0;
-    return d->positionAt(d->mediaSeconds());
+    return d->PositionAt(d->MediaSeconds());
 }
 
-void MediaControl::setCurrentPosition(double position) {
+void MediaControl::SetCurrentPosition(double position) {
     if (d->load != Load::Open) return;
     const MediaTimeline& timeline = d->timeline;
     double seconds = 0;
     if (d->displayMode == mpFrames)
-        seconds = timeline.seekSecondsForFrame(position);
-    else if (timeline.hasPicture())
-        seconds = timeline.seekSecondsForFrame(timeline.frameAt(position));
+        seconds = timeline.SeekSecondsForFrame(position);
+    else if (timeline.HasPicture())
+        seconds = timeline.SeekSecondsForFrame(timeline.FrameAt(position));
     else
-        seconds = std::clamp(position, 0.0, timeline.seconds());
-    d->seekTo(seconds, true);
+        seconds = std::clamp(position, 0.0, timeline.Seconds());
+    d->SeekTo(seconds, true);
 }
 
 int MediaControl::DisplayMode() const { return d->displayMode; }
 
-void MediaControl::setDisplayMode(int mode) {
+void MediaControl::SetDisplayMode(int mode) {
     d->displayMode = mode == mpFrames ? mpFrames : mpTime;
 }
 
 double MediaControl::Rate() const { return d->rate; }
 
-void MediaControl::setRate(double rate) {
+void MediaControl::SetRate(double rate) {
     if (!(rate > 0)) return;
     d->rate = rate;
-    d->mpv.set("speed", std::clamp(rate, kSlowestRate, kFastestRate));
+    d->mpv.Set("speed", std::clamp(rate, kSlowestRate, kFastestRate));
 }
 
 int MediaControl::PlayCount() const { return d->playCount; }
 
-void MediaControl::setPlayCount(int count) { d->playCount = std::max(count, 0); }
+void MediaControl::SetPlayCount(int count) { d->playCount = std::max(count, 0); }
 
-double MediaControl::SelectionStart() const { return d->timeline.selectionStart(); }
+double MediaControl::SelectionStart() const { return d->timeline.SelectionStart(); }
 
-void MediaControl::setSelectionStart(double frame) {
-    d->timeline.setSelection(frame, d->timeline.selectionEnd());
-    d->applyPlayEnd();
+void MediaControl::SetSelectionStart(double frame) {
+    d->timeline.SetSelection(frame, d->timeline.SelectionEnd());
+    d->ApplyPlayEnd();
 }
 
-double MediaControl::SelectionEnd() const { return d->timeline.selectionEnd(); }
+double MediaControl::SelectionEnd() const { return d->timeline.SelectionEnd(); }
 
-void MediaControl::setSelectionEnd(double frame) {
-    d->timeline.setSelection(d->timeline.selectionStart(), frame);
-    d->applyPlayEnd();
+void MediaControl::SetSelectionEnd(double frame) {
+    d->timeline.SetSelection(d->timeline.SelectionStart(), frame);
+    d->ApplyPlayEnd();
 }
 
 int MediaControl::PlayState() const { return d->playState; }
@@ -528,42 +528,42 @@ int MediaControl::PlayState() const { return d->playState; }
 void MediaControl::Play() {
     if (d->load != Load::Open) return;
     if (d->playState == mpStopped) d->passesPlayed = 0;
-    if (d->mustStartOver())
-        d->seekTo(d->timeline.secondsOfFrame(d->timeline.rangeFirstFrame()), false);
-    d->changePlayState(mpPlaying);  // sets the end of the play range first
-    d->setPaused(false);
+    if (d->MustStartOver())
+        d->SeekTo(d->timeline.SecondsOfFrame(d->timeline.RangeFirstFrame()), false);
+    d->ChangePlayState(mpPlaying);  // sets the end of the play range first
+    d->SetPaused(false);
 }
 
 void MediaControl::Stop() {
-    if (d->load == Load::Open) d->holdStill(mpStopped);
+    if (d->load == Load::Open) d->HoldStill(mpStopped);
 }
 
 void MediaControl::Pause() {
-    if (d->load == Load::Open) d->holdStill(mpPaused);
+    if (d->load == Load::Open) d->HoldStill(mpPaused);
 }
 
 bool MediaControl::Mute() const { return d->mute; }
 
-void MediaControl::setMute(bool mute) {
+void MediaControl::SetMute(bool mute) {
     d->mute = mute;
-    d->mpv.set("mute", mute);
+    d->mpv.Set("mute", mute);
 }
 
 int MediaControl::Volume() const { return d->volume; }
 
-void MediaControl::setVolume(int hundredthsOfDecibel) {
+void MediaControl::SetVolume(int hundredthsOfDecibel) {
     d->volume = std::min(hundredthsOfDecibel, 0);
-    d->mpv.set("volume", mpvVolumeForLevel(d->volume));
+    d->mpv.Set("volume", MpvVolumeForLevel(d->volume));
 }
 
 int MediaControl::ImageSourceWidth() const { return d->width; }
 
 int MediaControl::ImageSourceHeight() const { return d->height; }
 
-int MediaControl::CursorType() const { return d->video ? d->video->cursorType() : 0; }
+int MediaControl::CursorType() const { return d->video ? d->video->CursorType() : 0; }
 
-void MediaControl::setCursorType(int type) {
-    if (d->video) d->video->setCursorType(type);
+void MediaControl::SetCursorType(int type) {
+    if (d->video) d->video->SetCursorType(type);
 }
 
 }  // namespace lumora

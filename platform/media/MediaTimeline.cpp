@@ -12,7 +12,7 @@ constexpr double kCountSlack = 1e-3;
 constexpr double kEndInsideLastFrame = 0.25;
 }  // namespace
 
-MediaTimeline MediaTimeline::picture(std::int64_t frames, int rateNum, int rateDen) {
+MediaTimeline MediaTimeline::Picture(std::int64_t frames, int rateNum, int rateDen) {
     MediaTimeline t;
     if (frames <= 0 || rateNum <= 0 || rateDen <= 0) return t;
     t.picture_ = true;
@@ -22,50 +22,50 @@ MediaTimeline MediaTimeline::picture(std::int64_t frames, int rateNum, int rateD
     return t;
 }
 
-MediaTimeline MediaTimeline::sound(double seconds) {
+MediaTimeline MediaTimeline::Sound(double seconds) {
     MediaTimeline t;
     if (!(seconds > 0)) return t;
     t.frames_ = static_cast<std::int64_t>(std::floor(seconds * kNominalRate + kCountSlack));
     return t;
 }
 
-double MediaTimeline::secondsOfFrame(double frame) const { return frame * rateDen_ / rateNum_; }
+double MediaTimeline::SecondsOfFrame(double frame) const { return frame * rateDen_ / rateNum_; }
 
-double MediaTimeline::clampFrame(double frame) const {
+double MediaTimeline::ClampFrame(double frame) const {
     const double last = static_cast<double>(picture_ ? frames_ - 1 : frames_);
     return std::clamp(frame, 0.0, std::max(last, 0.0));
 }
 
-double MediaTimeline::frameAt(double seconds) const {
+double MediaTimeline::FrameAt(double seconds) const {
     if (frames_ == 0) return 0;
     const double exact = seconds * rateNum_ / rateDen_;
-    return clampFrame(picture_ ? std::round(exact) : std::floor(exact + kCountSlack));
+    return ClampFrame(picture_ ? std::round(exact) : std::floor(exact + kCountSlack));
 }
 
-double MediaTimeline::seekSecondsForFrame(double frame) const {
-    return secondsOfFrame(clampFrame(std::floor(frame + kCountSlack)));
+double MediaTimeline::SeekSecondsForFrame(double frame) const {
+    return SecondsOfFrame(ClampFrame(std::floor(frame + kCountSlack)));
 }
 
-void MediaTimeline::setSelection(double start, double end) {
+void MediaTimeline::SetSelection(double start, double end) {
     selStart_ = start < 0 ? -1 : start;
     selEnd_ = end < 0 ? -1 : end;
 }
 
-double MediaTimeline::rangeFirstFrame() const { return selStart_ < 0 ? 0 : clampFrame(selStart_); }
+double MediaTimeline::RangeFirstFrame() const { return selStart_ < 0 ? 0 : ClampFrame(selStart_); }
 
-double MediaTimeline::rangeLastFrame() const {
-    if (selEnd_ >= 0) return clampFrame(selEnd_);
-    return clampFrame(static_cast<double>(frames_));
+double MediaTimeline::RangeLastFrame() const {
+    if (selEnd_ >= 0) return ClampFrame(selEnd_);
+    return ClampFrame(static_cast<double>(frames_));
 }
 
-double MediaTimeline::playEndSeconds() const {
-    if (selEnd_ < 0) return fileEndSeconds();
-    return frames_ == 0 ? -1 : secondsOfFrame(rangeLastFrame() + kEndInsideLastFrame);
+double MediaTimeline::PlayEndSeconds() const {
+    if (selEnd_ < 0) return FileEndSeconds();
+    return frames_ == 0 ? -1 : SecondsOfFrame(RangeLastFrame() + kEndInsideLastFrame);
 }
 
-double MediaTimeline::fileEndSeconds() const {
+double MediaTimeline::FileEndSeconds() const {
     if (frames_ == 0 || !picture_) return -1;
-    return secondsOfFrame(static_cast<double>(frames_ - 1) + kEndInsideLastFrame);
+    return SecondsOfFrame(static_cast<double>(frames_ - 1) + kEndInsideLastFrame);
 }
 
 }  // namespace lumora

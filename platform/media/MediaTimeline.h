@@ -15,35 +15,35 @@ class MediaTimeline {
     static constexpr int kNominalRate = 25;
 
     MediaTimeline() = default;  // nothing open: length 0
-    static MediaTimeline picture(std::int64_t frames, int rateNum, int rateDen);
-    static MediaTimeline sound(double seconds);
+    static MediaTimeline Picture(std::int64_t frames, int rateNum, int rateDen);
+    static MediaTimeline Sound(double seconds);
 
-    bool hasPicture() const { return picture_; }
-    std::int64_t frames() const { return frames_; }
-    double seconds() const { return secondsOfFrame(static_cast<double>(frames_)); }
+    bool HasPicture() const { return picture_; }
+    std::int64_t Frames() const { return frames_; }
+    double Seconds() const { return SecondsOfFrame(static_cast<double>(frames_)); }
 
-    double secondsOfFrame(double frame) const;
+    double SecondsOfFrame(double frame) const;
     // The frame shown at a media time: frames of a picture sit on the rate's grid, so the time
     // of a shown frame is rounded to it; sound is counted in whole frames passed.
-    double frameAt(double seconds) const;
+    double FrameAt(double seconds) const;
     // The media time to seek to for a frame: its own start, which is where an exact seek lands
     // on it (clamped into the file).
-    double seekSecondsForFrame(double frame) const;
+    double SeekSecondsForFrame(double frame) const;
 
     // Play range in frames; -1 leaves that end open (start of file, end of file).
-    void setSelection(double start, double end);
-    double selectionStart() const { return selStart_; }
-    double selectionEnd() const { return selEnd_; }
-    double rangeFirstFrame() const;
-    double rangeLastFrame() const;
+    void SetSelection(double start, double end);
+    double SelectionStart() const { return selStart_; }
+    double SelectionEnd() const { return selEnd_; }
+    double RangeFirstFrame() const;
+    double RangeLastFrame() const;
     // Where playback has to end: a quarter frame into the last frame of the range, or of the
     // file, so that frame is shown and the next one is not (a longer sound track is cut off);
     // negative when playback runs to the file's own end.
-    double playEndSeconds() const;
-    double fileEndSeconds() const;
+    double PlayEndSeconds() const;
+    double FileEndSeconds() const;
 
   private:
-    double clampFrame(double frame) const;
+    double ClampFrame(double frame) const;
 
     bool picture_ = false;
     std::int64_t frames_ = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/media/GlPictureSurface.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/media/MpvPlayer.h"
 #include "platform/media/MpvRenderer.h"
 #include "platform/media/PictureRendering.h"
@@ -38,8 +39,6 @@ int codeOf(const Table& table, int qtFlags) {
     return code;
 }
 
-constexpr int kHandCursor = 1;
-
 // An image for mpv's software renderer: rows start on 64-byte boundaries, which its scalers
 // need to take their fast paths.
 QImage alignedImage(QSize size) {
@@ -60,70 +59,70 @@ MediaVideoWidget::MediaVideoWidget(MpvPlayer& player, QWidget* parent)
 
 MediaVideoWidget::~MediaVideoWidget() {
     if (!renderer_) return;
-    drawWaitingFrame();  // mpv may be waiting for it while it is parked
-    player_.parkPictureOutput();
+    DrawWaitingFrame();  // mpv may be waiting for it while it is parked
+    player_.ParkPictureOutput();
     renderer_.reset();
-    player_.unparkPictureOutput();
+    player_.UnparkPictureOutput();
 }
 
-void MediaVideoWidget::setOverlayPainter(OverlayPainter painter) {
+void MediaVideoWidget::SetOverlayPainter(OverlayPainter painter) {
     overlay_ = std::move(painter);
     update();
     if (glSurface_) glSurface_->update();
 }
 
-void MediaVideoWidget::setCursorType(int type) {
+void MediaVideoWidget::SetCursorType(int type) {
     cursorType_ = type;
-    setCursor(type == kHandCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(type == MediaPlayer::kHandCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void MediaVideoWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!outputMade_) makePictureOutput();
+    if (!outputMade_) MakePictureOutput();
 }
 
-void MediaVideoWidget::makePictureOutput() {
+void MediaVideoWidget::MakePictureOutput() {
     outputMade_ = true;
     if (pictureRenderingOfThisProcess() == PictureRendering::OpenGl) {
         glSurface_ = new GlPictureSurface(player_, overlay_, this);
         glSurface_->setGeometry(rect());
-        connect(glSurface_, &GlPictureSurface::pictureOutputReady, this,
-                &MediaVideoWidget::pictureOutputReady);
+        connect(glSurface_, &GlPictureSurface::PictureOutputReady, this,
+                &MediaVideoWidget::PictureOutputReady);
         glSurface_->show();
         return;
     }
-    renderer_ = std::make_unique<MpvRenderer>(player_.handle(), MpvRenderer::Api::Software, [this] {
-        QMetaObject::invokeMethod(this, &MediaVideoWidget::onFrameReady, Qt::QueuedConnection);
-        player_.wakeUp();
+    renderer_ = std::make_unique<MpvRenderer>(player_.Handle(), MpvRenderer::Api::Software, [this] {
+        QMetaObject::invokeMethod(this, &MediaVideoWidget::OnFrameReady, Qt::QueuedConnection);
+        player_.WakeUp();
     });
-    if (!renderer_->isValid()) {
+    if (!renderer_->IsValid()) {
         renderer_.reset();
         return;
     }
     // Every pixel is the picture's: nothing below needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    emit pictureOutputReady();
+    emit PictureOutputReady();
 }
 
-void MediaVideoWidget::onFrameReady() {
-    if (!renderer_ || !renderer_->takeFrameUpdate()) return;
-    renderPicture();
+void MediaVideoWidget::OnFrameReady() {
+    if (!renderer_ || !renderer_->TakeFrameUpdate()) return;
+    RenderPicture();
     update();
 }
 
-void MediaVideoWidget::drawWaitingFrame() {
+void MediaVideoWidget::DrawWaitingFrame() {
     if (glSurface_)
-        glSurface_->drawWaitingFrame();
+        glSurface_->DrawWaitingFrame();
     else
-        onFrameReady();
+        OnFrameReady();
 }
 
-QImage MediaVideoWidget::grabPicture() {
+QImage MediaVideoWidget::GrabPicture() {
     // The OpenGL widget paints the overlay into its own grab only.
     return glSurface_ ? glSurface_->grabFramebuffer() : grab().toImage();
 }
 
-void MediaVideoWidget::renderPicture() {
+void MediaVideoWidget::RenderPicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize size = (QSizeF(this->size()) * ratio).toSize();
     if (size.isEmpty()) return;
@@ -132,14 +131,14 @@ void MediaVideoWidget::renderPicture() {
         if (picture_.isNull()) return;
         picture_.setDevicePixelRatio(ratio);
     }
-    renderer_->render(picture_);
+    renderer_->Render(picture_);
 }
 
 void MediaVideoWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (glSurface_) glSurface_->setGeometry(rect());
     // The picture is drawn again at the new size; it is painted with the resize.
-    if (renderer_) renderPicture();
+    if (renderer_) RenderPicture();
 }
 
 void MediaVideoWidget::paintEvent(QPaintEvent*) {

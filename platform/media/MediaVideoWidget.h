@@ -30,16 +30,16 @@ class MediaVideoWidget : public QWidget {
     MediaVideoWidget(MpvPlayer& player, QWidget* parent);
     ~MediaVideoWidget() override;
 
-    void setOverlayPainter(OverlayPainter painter);
+    void SetOverlayPainter(OverlayPainter painter);
     // 1 shows a pointing hand over the picture, anything else the normal arrow.
-    void setCursorType(int type);
-    int cursorType() const { return cursorType_; }
+    void SetCursorType(int type);
+    int CursorType() const { return cursorType_; }
     // Draws a picture mpv waits to have drawn, now, without waiting for a paint event: mpv's
     // video output stalls until its pictures are drawn, also while the control waits for a
     // file to open.
-    void drawWaitingFrame();
+    void DrawWaitingFrame();
     // What the widget shows: the picture with the overlay.
-    QImage grabPicture();
+    QImage GrabPicture();
 
   signals:
     void MouseDown(int button, int shift, int x, int y);
@@ -47,7 +47,7 @@ class MediaVideoWidget : public QWidget {
     void MouseUp(int button, int shift, int x, int y);
     void Enter();
     // The render context was made (again): mpv can show pictures from now on.
-    void pictureOutputReady();
+    void PictureOutputReady();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -59,9 +59,9 @@ class MediaVideoWidget : public QWidget {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
-    void makePictureOutput();
-    void onFrameReady();
-    void renderPicture();
+    void MakePictureOutput();
+    void OnFrameReady();
+    void RenderPicture();
 
     MpvPlayer& player_;
     OverlayPainter overlay_;

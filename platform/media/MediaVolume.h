@@ -5,6 +5,6 @@
 namespace lumora {
 // silent). mpv's volume v (percent) is cubic: its gain is (v / 100)^3, that is
 // 60 * log10(v / 100) decibels, so a level L maps to v = 100 * 10^(L / 6000).
-double mpvVolumeForLevel(int hundredthsOfDecibel);
+double MpvVolumeForLevel(int hundredthsOfDecibel);
 
 }  // namespace lumora

@@ -72,7 +72,7 @@ std::vector<const char*> nullTerminated(std::initializer_list<const char*> args)
 MpvPlayer::MpvPlayer(QObject* context, EventSink sink)
     : context_(context), sink_(std::move(sink)) {}
 
-mpv_handle* MpvPlayer::handle() {
+mpv_handle* MpvPlayer::Handle() {
     if (handle_) return handle_;
     mpv_handle* made = mpv_create();
     if (!made) throw std::runtime_error("mpv could not be created");
@@ -82,10 +82,10 @@ mpv_handle* MpvPlayer::handle() {
         throw std::runtime_error("mpv could not be initialised");
     }
     handle_ = made;
-    mpv_set_wakeup_callback(handle_, &MpvPlayer::wakeup, this);
+    mpv_set_wakeup_callback(handle_, &MpvPlayer::OnWakeup, this);
     for (const Observation& observation : observations_)
         mpv_observe_property(handle_, observation.tag, observation.name, observation.format);
-    for (const auto& [name, value] : settings_) setNow(name, value);
+    for (const auto& [name, value] : settings_) SetNow(name, value);
     observations_.clear();
     settings_.clear();
     return handle_;
@@ -99,84 +99,84 @@ MpvPlayer::~MpvPlayer() {
     mpv_terminate_destroy(handle_);
 }
 
-void MpvPlayer::wakeup(void* self) {
+void MpvPlayer::OnWakeup(void* self) {
     auto* player = static_cast<MpvPlayer*>(self);
     if (player->drainPosted_.exchange(true)) return;
     QMetaObject::invokeMethod(
-        player->context_, [player] { player->drain(); }, Qt::QueuedConnection);
+        player->context_, [player] { player->Drain(); }, Qt::QueuedConnection);
 }
 
-void MpvPlayer::drain() {
+void MpvPlayer::Drain() {
     drainPosted_ = false;
     for (;;) {
-        mpv_event* event = mpv_wait_event(handle(), 0);
+        mpv_event* event = mpv_wait_event(Handle(), 0);
         if (event->event_id == MPV_EVENT_NONE) return;
         sink_(*event);
     }
 }
 
-bool MpvPlayer::pumpUntil(const std::function<bool()>& done, int timeoutMs,
+bool MpvPlayer::PumpUntil(const std::function<bool()>& done, int timeoutMs,
                           const std::function<void()>& duty) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
         const qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0) return false;
-        mpv_event* event = mpv_wait_event(handle(), static_cast<double>(left) / 1000);
+        mpv_event* event = mpv_wait_event(Handle(), static_cast<double>(left) / 1000);
         if (event->event_id != MPV_EVENT_NONE) sink_(*event);
-        // A wakeUp that comes while events wait is used up by the next event, not reported.
+        // A WakeUp that comes while events wait is used up by the next event, not reported.
         duty();
     }
     return true;
 }
 
-void MpvPlayer::wakeUp() {
+void MpvPlayer::WakeUp() {
     if (handle_) mpv_wakeup(handle_);
 }
 
-bool MpvPlayer::command(std::uint64_t replyTag, std::initializer_list<const char*> args) {
+bool MpvPlayer::Command(std::uint64_t replyTag, std::initializer_list<const char*> args) {
     std::vector<const char*> list = nullTerminated(args);
-    return mpv_command_async(handle(), replyTag, list.data()) >= 0;
+    return mpv_command_async(Handle(), replyTag, list.data()) >= 0;
 }
 
-void MpvPlayer::set(const char* name, const QString& value) {
+void MpvPlayer::Set(const char* name, const QString& value) {
     if (handle_)
-        setNow(name, value);
+        SetNow(name, value);
     else
         settings_.emplace_back(name, value);
 }
 
-void MpvPlayer::setNow(const char* name, const QString& value) {
+void MpvPlayer::SetNow(const char* name, const QString& value) {
     const QByteArray text = value.toUtf8();
     const char* data = text.constData();
     mpv_set_property_async(handle_, 0, name, MPV_FORMAT_STRING, &data);
 }
 
-void MpvPlayer::set(const char* name, bool value) {
-    set(name, value ? QStringLiteral("yes") : QStringLiteral("no"));
+void MpvPlayer::Set(const char* name, bool value) {
+    Set(name, value ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-void MpvPlayer::set(const char* name, double value) { set(name, QString::number(value, 'f', 9)); }
+void MpvPlayer::Set(const char* name, double value) { Set(name, QString::number(value, 'f', 9)); }
 
-void MpvPlayer::get(std::uint64_t replyTag, const char* name, mpv_format format) {
-    mpv_get_property_async(handle(), replyTag, name, format);
+void MpvPlayer::Get(std::uint64_t replyTag, const char* name, mpv_format format) {
+    mpv_get_property_async(Handle(), replyTag, name, format);
 }
 
-void MpvPlayer::observe(std::uint64_t tag, const char* name, mpv_format format) {
+void MpvPlayer::Observe(std::uint64_t tag, const char* name, mpv_format format) {
     if (handle_)
         mpv_observe_property(handle_, tag, name, format);
     else
         observations_.push_back({tag, name, format});
 }
 
-void MpvPlayer::reopenPictureOutput() {
+void MpvPlayer::ReopenPictureOutput() {
     // mpv sets its output up again whenever the list changes.
-    set("vo", QLatin1String(kRenderContextOutput));
-    set("vo", QLatin1String(kPictureOutputs));
+    Set("vo", QLatin1String(kRenderContextOutput));
+    Set("vo", QLatin1String(kPictureOutputs));
 }
 
-void MpvPlayer::parkPictureOutput() { mpv_set_property_string(handle(), "vo", kNullOutput); }
+void MpvPlayer::ParkPictureOutput() { mpv_set_property_string(Handle(), "vo", kNullOutput); }
 
-void MpvPlayer::unparkPictureOutput() { set("vo", QLatin1String(kPictureOutputs)); }
+void MpvPlayer::UnparkPictureOutput() { Set("vo", QLatin1String(kPictureOutputs)); }
 
 }  // namespace lumora

@@ -29,34 +29,34 @@ class MpvPlayer {
     MpvPlayer(const MpvPlayer&) = delete;
     MpvPlayer& operator=(const MpvPlayer&) = delete;
 
-    mpv_handle* handle();
+    mpv_handle* Handle();
 
     // None of these waits for mpv. A call that waits for mpv's core can be held up until
     // the video output gives up waiting for a picture to be drawn, and pictures are drawn on
     // this same thread. Replies arrive as events carrying replyTag. Names are string literals
     // (kept until mpv is made).
-    bool command(std::uint64_t replyTag, std::initializer_list<const char*> args);
-    void set(const char* name, const QString& value);
-    void set(const char* name, bool value);
-    void set(const char* name, double value);
-    void get(std::uint64_t replyTag, const char* name, mpv_format format);
-    void observe(std::uint64_t tag, const char* name, mpv_format format);
+    bool Command(std::uint64_t replyTag, std::initializer_list<const char*> args);
+    void Set(const char* name, const QString& value);
+    void Set(const char* name, bool value);
+    void Set(const char* name, double value);
+    void Get(std::uint64_t replyTag, const char* name, mpv_format format);
+    void Observe(std::uint64_t tag, const char* name, mpv_format format);
 
     // Makes mpv set its picture output up again, onto a render context that came later.
-    void reopenPictureOutput();
+    void ReopenPictureOutput();
     // A render context may only go once mpv no longer draws on it: taken from under mpv it
     // would end a file that has no sound. Park (this waits for mpv) before freeing it,
     // unpark after.
-    void parkPictureOutput();
-    void unparkPictureOutput();
+    void ParkPictureOutput();
+    void UnparkPictureOutput();
 
     // Handles waiting events on the calling thread until done() holds or the time is up;
-    // every event still goes to the sink, and duty runs after each (and after each wakeUp).
+    // every event still goes to the sink, and duty runs after each (and after each WakeUp).
     // Returns done().
-    bool pumpUntil(const std::function<bool()>& done, int timeoutMs,
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs,
                    const std::function<void()>& duty);
-    // Cuts a wait of pumpUntil short; callable from any thread.
-    void wakeUp();
+    // Cuts a wait of PumpUntil short; callable from any thread.
+    void WakeUp();
 
   private:
     struct Observation {
@@ -65,10 +65,10 @@ class MpvPlayer {
         mpv_format format;
     };
 
-    static void wakeup(void* self);
-    void setNow(const char* name, const QString& value);
+    static void OnWakeup(void* self);
+    void SetNow(const char* name, const QString& value);
     // Hands every waiting event to the sink.
-    void drain();
+    void Drain();
 
     mpv_handle* handle_ = nullptr;
     // Until mpv is made.

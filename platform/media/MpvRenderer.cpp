@@ -39,7 +39,7 @@ MpvRenderer::MpvRenderer(mpv_handle* handle, Api api, std::function<void()> fram
         context_ = nullptr;
         return;
     }
-    mpv_render_context_set_update_callback(context_, &MpvRenderer::onUpdate, this);
+    mpv_render_context_set_update_callback(context_, &MpvRenderer::OnUpdate, this);
 }
 
 MpvRenderer::~MpvRenderer() {
@@ -47,17 +47,17 @@ MpvRenderer::~MpvRenderer() {
     if (context_) mpv_render_context_free(context_);
 }
 
-void MpvRenderer::onUpdate(void* self) { static_cast<MpvRenderer*>(self)->frameReady_(); }
+void MpvRenderer::OnUpdate(void* self) { static_cast<MpvRenderer*>(self)->frameReady_(); }
 
-bool MpvRenderer::takeFrameUpdate() {
+bool MpvRenderer::TakeFrameUpdate() {
     return context_ && (mpv_render_context_update(context_) & MPV_RENDER_UPDATE_FRAME);
 }
 
-void MpvRenderer::render(mpv_render_param* params) {
+void MpvRenderer::Render(mpv_render_param* params) {
     if (context_) mpv_render_context_render(context_, params);
 }
 
-void MpvRenderer::render(int framebuffer, int width, int height) {
+void MpvRenderer::Render(int framebuffer, int width, int height) {
     mpv_opengl_fbo target{framebuffer, width, height, 0};
     int flipY = 1;
     mpv_render_param params[] = {
@@ -66,10 +66,10 @@ void MpvRenderer::render(int framebuffer, int width, int height) {
         {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    render(params);
+    Render(params);
 }
 
-void MpvRenderer::render(QImage& image) {
+void MpvRenderer::Render(QImage& image) {
     int size[] = {image.width(), image.height()};
     size_t stride = static_cast<size_t>(image.bytesPerLine());
     mpv_render_param params[] = {
@@ -80,7 +80,7 @@ void MpvRenderer::render(QImage& image) {
         {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    render(params);
+    Render(params);
 }
 
 }  // namespace lumora

@@ -23,17 +23,17 @@ class MpvRenderer {
     MpvRenderer(const MpvRenderer&) = delete;
     MpvRenderer& operator=(const MpvRenderer&) = delete;
 
-    bool isValid() const { return context_ != nullptr; }
+    bool IsValid() const { return context_ != nullptr; }
     // True when a new frame should be drawn; call after frameReady.
-    bool takeFrameUpdate();
+    bool TakeFrameUpdate();
     // OpenGL: the current picture into the framebuffer, stretched to width x height.
-    void render(int framebuffer, int width, int height);
+    void Render(int framebuffer, int width, int height);
     // Software: the current picture into the image (QImage::Format_RGB32), stretched to fill it.
-    void render(QImage& image);
+    void Render(QImage& image);
 
   private:
-    static void onUpdate(void* self);
-    void render(mpv_render_param* params);
+    static void OnUpdate(void* self);
+    void Render(mpv_render_param* params);
 
     mpv_render_context* context_ = nullptr;
     std::function<void()> frameReady_;

@@ -14,7 +14,7 @@
 
 #include "player/dialogs/PopupShape.h"
 #include "player/dialogs/PopupWindow.h"
-#include "player/engine/AudioPopupPlace.h"
+#include "player/engine/PopupPlace.h"
 
 namespace lumora {
 namespace {
@@ -27,7 +27,7 @@ void ShapeAndPlace(QDialog& popup) {
     popup.setFixedSize(kPopupSize);
     popup.setMask(PopupRegion(kPopupSize));
     const QPoint pointer = QCursor::pos();
-    popup.move(PlaceAudioPopup(pointer, kPopupSize, ScreenAt(pointer)));
+    popup.move(PlacePopupAtPointer(pointer, kPopupSize, ScreenAt(pointer)));
 }
 
 void Style(QDialog& popup) {

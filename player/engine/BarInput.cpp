@@ -13,7 +13,6 @@
 
 #include "common/ApplicationTitle.h"
 #include "common/PopupTexts.h"
-#include "platform/media/MediaControl.h"
 #include "player/controlbar/KeyMap.h"
 #include "player/controlbar/KeyUpFilter.h"
 #include "player/controlbar/RingHitTest.h"

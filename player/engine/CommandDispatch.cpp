@@ -6,6 +6,7 @@
 #include "player/engine/ListPopup.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MenuSelections.h"
+#include "player/engine/MovieBookmarks.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/OnScreenDisplay.h"
 #include "player/engine/OverlayPlacement.h"
@@ -165,8 +166,8 @@ void CommandDispatch::Run(Command command) {
         case Command::Digit9:
             parts.List->TypeDigit(static_cast<int>(command) - static_cast<int>(Command::Digit0));
             return;
-        // Adding bookmarks comes with the bookmarks' own popup.
         case Command::AddBookmark:
+            parts.Bookmarks->AddBookmark();
             return;
     }
 }

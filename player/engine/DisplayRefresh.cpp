@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include <QTime>
 
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/OnScreenDisplay.h"
@@ -64,7 +64,7 @@ void DisplayRefresh::RefreshButtons() {
     const PlayerSession& session = context_.Session;
     const DiscDescription& disc = context_.Disc;
     const LumoraSettings& settings = context_.Settings;
-    const MediaControl& video = context_.Movie.MPlayer();
+    const MediaPlayer& video = context_.Movie.MPlayer();
     ButtonInputs in;
     in.State = static_cast<int>(session.State);
     in.FileMode = settings.FileMode;
@@ -79,7 +79,7 @@ void DisplayRefresh::RefreshButtons() {
     in.Resumable = session.ResumeFrame > 0;
     in.PlaylistCount = settings.PlaylistCount;
     in.AudioOnly = session.AudioOnly;
-    in.VideoPaused = video.PlayState() == MediaControl::mpPaused;
+    in.VideoPaused = video.PlayState() == MediaPlayer::mpPaused;
     in.Winding = context_.Parts.Shuttle && context_.Parts.Shuttle->Winding();
     display_.Available = AvailableButtons(in);
     display_.SpeedBall = display_.IsAvailable(Button::SpeedBall) ? display_.SpeedBall : 0;
@@ -93,8 +93,8 @@ void DisplayRefresh::RefreshIndicators() {
     display_.Harddisk = lumo && settings.MovieSource == kSourceFile;
     display_.QuickIni = lumo && settings.MovieSource == kSourceQuickIni;
     display_.Shuffle = !lumo && settings.FileShuffle == 1;
-    display_.RepeatOne = !lumo && settings.FileRepeat == 1;
-    display_.RepeatAll = !lumo && settings.FileRepeat == 2;
+    display_.RepeatOne = !lumo && settings.FileRepeat == kRepeatOne;
+    display_.RepeatAll = !lumo && settings.FileRepeat == kRepeatAll;
     Changed();
 }
 

@@ -13,7 +13,7 @@
 
 namespace lumora {
 
-class MediaControl;
+class MediaPlayer;
 class OsdView;
 class SubtitleView;
 
@@ -22,8 +22,8 @@ class SubtitleView;
 class MovieView {
   public:
     virtual ~MovieView() = default;
-    virtual MediaControl& MPlayer() = 0;
-    virtual MediaControl& APlayer() = 0;
+    virtual MediaPlayer& MPlayer() = 0;
+    virtual MediaPlayer& APlayer() = 0;
     virtual void SetVideoArea(const QRect& area) = 0;
     virtual QRect VideoAreaRect() const = 0;
     virtual void ShowVideoArea(bool shown) = 0;

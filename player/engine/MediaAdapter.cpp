@@ -6,7 +6,7 @@
 
 #include "common/PopupTexts.h"
 #include "platform/media/FrameRate.h"
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/MediaMath.h"
 
 namespace lumora {
@@ -20,12 +20,12 @@ MediaAdapter::MediaAdapter(PlayerSession& session, LumoraSettings& settings,
       disc_(disc),
       movie_(movie),
       messages_(messages) {
-    connect(&movie_.MPlayer(), &MediaControl::PlayStateChange, this,
+    connect(&movie_.MPlayer(), &MediaPlayer::PlayStateChange, this,
             &MediaAdapter::MPlayerPlayStateChange);
-    connect(&movie_.MPlayer(), &MediaControl::PositionChange, this, &MediaAdapter::PositionChanged);
+    connect(&movie_.MPlayer(), &MediaPlayer::PositionChange, this, &MediaAdapter::PositionChanged);
     // Both players start silent: the volume level is not known yet.
-    movie_.MPlayer().setVolume(VolumeForLevel(0));
-    movie_.APlayer().setVolume(VolumeForLevel(0));
+    movie_.MPlayer().SetVolume(VolumeForLevel(0));
+    movie_.APlayer().SetVolume(VolumeForLevel(0));
     ApplyMute(MuteMode::Setting);
 }
 
@@ -37,7 +37,7 @@ void MediaAdapter::ReportLoadFailure(const char* kind, const QString& path, cons
 }
 
 bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuVideo) {
-    MediaControl& player = movie_.MPlayer();
+    MediaPlayer& player = movie_.MPlayer();
     const bool quiet =
         session_.State == PlayerState::Idle || session_.State == PlayerState::FilePlayback;
     if (quiet && !session_.Fullscreen) movie_.MoveOutOfSight();
@@ -48,29 +48,29 @@ bool MediaAdapter::LoadVideo(const QString& path, bool videoRequired, bool menuV
         return false;
     }
 
-    player.setFileName(path);
-    player.setSelectionStart(-1);
-    player.setSelectionEnd(-1);
+    player.SetFileName(path);
+    player.SetSelectionStart(-1);
+    player.SetSelectionEnd(-1);
     QRect area = movie_.VideoAreaRect();
     area.moveLeft(0);
     movie_.SetVideoArea(area);
-    player.setDisplayMode(MediaControl::mpFrames);
+    player.SetDisplayMode(MediaPlayer::mpFrames);
     const double frames = player.Duration();
     if (frames == 0) {
         // The file stays with the player until the next unload.
         ReportLoadFailure("video", path, QStringLiteral("Not a valid A/V file"));
         return false;
     }
-    player.setDisplayMode(MediaControl::mpTime);
+    player.SetDisplayMode(MediaPlayer::mpTime);
     const double seconds = player.Duration();
-    player.setDisplayMode(MediaControl::mpFrames);
+    player.SetDisplayMode(MediaPlayer::mpFrames);
     session_.FrameRate = CutFrameRate(frames, seconds);
 
     const int width = player.ImageSourceWidth();
     const int height = player.ImageSourceHeight();
     if (width != 0) {
         session_.AudioOnly = false;
-        player.setRate(1);
+        player.SetRate(1);
         info_.ResolutionText = QStringLiteral("%1 x %2").arg(width).arg(height);
         movie_.SetVideoArea(QRect(0, 0, width, height));
         PlaceMovieWindow();
@@ -101,7 +101,7 @@ bool MediaAdapter::LoadAudioFile(const QString& path) {
         ReportLoadFailure("audio", path, QStringLiteral("File not found"));
         return false;
     }
-    movie_.APlayer().setFileName(path);
+    movie_.APlayer().SetFileName(path);
     if (movie_.APlayer().Duration() == 0) {
         ReportLoadFailure("audio", path, QStringLiteral("Not a valid A/V file"));
         return false;
@@ -110,39 +110,38 @@ bool MediaAdapter::LoadAudioFile(const QString& path) {
 }
 
 void MediaAdapter::UnloadAudio() {
-    MediaControl& audio = movie_.APlayer();
-    audio.setFileName(QString());
-    audio.setPlayCount(1);
-    movie_.MPlayer().setMute(settings_.Mute);
+    MediaPlayer& audio = movie_.APlayer();
+    audio.SetFileName(QString());
+    audio.SetPlayCount(1);
+    movie_.MPlayer().SetMute(settings_.Mute);
     emit MuteShown(settings_.Mute);
 }
 
 void MediaAdapter::UnloadMedia() {
-    movie_.MPlayer().setFileName(QString());
+    movie_.MPlayer().SetFileName(QString());
     const QRect area = movie_.VideoAreaRect();
     movie_.SetVideoArea(QRect(area.topLeft(), QSize(1, area.height())));
     UnloadAudio();
 }
 
 void MediaAdapter::ShowMovieContent(MovieContent kind) {
-    MediaControl& player = movie_.MPlayer();
+    MediaPlayer& player = movie_.MPlayer();
     movie_.ShowMenuPicture(kind == MovieContent::MenuPicture);
-    if (kind != MovieContent::Video && player.PlayState() == MediaControl::mpPlaying)
-        player.Pause();
+    if (kind != MovieContent::Video && player.PlayState() == MediaPlayer::mpPlaying) player.Pause();
     movie_.ShowVideoArea(kind == MovieContent::Video);
     BlockingWait(100);
     movie_.ShowWindow(kind != MovieContent::None);
 }
 
-void MediaAdapter::ApplyVolume(MediaControl& player) {
-    player.setVolume(VolumeForLevel(settings_.Volume));
+void MediaAdapter::ApplyVolume(MediaPlayer& player) {
+    player.SetVolume(VolumeForLevel(settings_.Volume));
 }
 
 void MediaAdapter::ApplyMute(MuteMode mode) {
     const bool mute = mode == MuteMode::Setting ? settings_.Mute : mode == MuteMode::On;
     // While a secondary language plays the video's own sound stays off.
-    if (disc_.CurrentLanguage == 0 || disc_.MultipleAudioAvi) movie_.MPlayer().setMute(mute);
-    movie_.APlayer().setMute(mute);
+    if (disc_.CurrentLanguage == 0 || disc_.MultipleAudioAvi) movie_.MPlayer().SetMute(mute);
+    movie_.APlayer().SetMute(mute);
     emit MuteShown(mute);
 }
 
@@ -183,18 +182,17 @@ void MediaAdapter::PlaceMovieWindow() {
         return;
     }
     if (!controlBarFrame) return;
-    MediaControl& player = movie_.MPlayer();
+    MediaPlayer& player = movie_.MPlayer();
     const QSize picture = player.Duration() != 0 ? movie_.VideoAreaRect().size()
                                                  : QSize(disc_.MenuWidth, disc_.MenuHeight);
     movie_.PlaceAbove(controlBarFrame(), picture);
 }
 
 void MediaAdapter::MPlayerPlayStateChange(int oldState, int newState) {
-    if (oldState == MediaControl::mpPlaying && newState == MediaControl::mpStopped)
-        emit MediaEnded();
+    if (oldState == MediaPlayer::mpPlaying && newState == MediaPlayer::mpStopped) emit MediaEnded();
     // The menu's background audio plays on its own; a secondary language follows the video.
-    if (newState == MediaControl::mpPaused && session_.State != PlayerState::Menu &&
-        movie_.APlayer().PlayState() == MediaControl::mpPlaying)
+    if (newState == MediaPlayer::mpPaused && session_.State != PlayerState::Menu &&
+        movie_.APlayer().PlayState() == MediaPlayer::mpPlaying)
         movie_.APlayer().Pause();
 }
 

@@ -16,7 +16,7 @@
 
 namespace lumora {
 
-class MediaControl;
+class MediaPlayer;
 
 enum class MovieContent { None = 0, MenuPicture = 1, Video = 2 };
 enum class MuteMode { Off = 0, On = 1, Setting = 2 };
@@ -47,7 +47,7 @@ class MediaAdapter : public QObject {
     void ShowMovieContent(MovieContent kind);
 
     // The volume level to one player.
-    void ApplyVolume(MediaControl& player);
+    void ApplyVolume(MediaPlayer& player);
     void ApplyMute(MuteMode mode);
     void VolumeUp();
     void VolumeDown();

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/pictures/JpegPicture.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
@@ -99,7 +99,7 @@ bool MenuPages::StartMenuAudio() {
         Fail(Popup::MenuAudioFailure);
         return false;
     }
-    context_.Movie.APlayer().setPlayCount(0);
+    context_.Movie.APlayer().SetPlayCount(0);
     return true;
 }
 
@@ -158,16 +158,16 @@ void MenuPages::StartPageVideo(int n, const NavPage& page) {
     const DiscDescription& disc = context_.Disc;
     PlayerSession& session = context_.Session;
     const LumoraSettings& settings = context_.Settings;
-    MediaControl& video = context_.Movie.MPlayer();
-    MediaControl& audio = context_.Movie.APlayer();
-    if (audio.PlayState() == MediaControl::mpPlaying) audio.Pause();
+    MediaPlayer& video = context_.Movie.MPlayer();
+    MediaPlayer& audio = context_.Movie.APlayer();
+    if (audio.PlayState() == MediaPlayer::mpPlaying) audio.Pause();
     const bool loopsToChapters =
         n == disc.MenuPage && disc.ChaptersPage != 0 && settings.JumpToChap;
-    video.setPlayCount(MenuPlayCount(
+    video.SetPlayCount(MenuPlayCount(
         page.VideoLoop, loopsToChapters ? std::optional(settings.JumpToChapLoops) : std::nullopt));
-    video.setSelectionStart(page.VideoFirst);
-    video.setSelectionEnd(page.VideoLast);
-    video.setCurrentPosition(page.VideoFirst);
+    video.SetSelectionStart(page.VideoFirst);
+    video.SetSelectionEnd(page.VideoLast);
+    video.SetCurrentPosition(page.VideoFirst);
     if (!session.MenuVideoShown) {
         session.MenuVideoShown = true;
         context_.Media.BlockingWait(kVideoShowWaitMs);

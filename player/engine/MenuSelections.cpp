@@ -1,6 +1,6 @@
 #include "player/engine/MenuSelections.h"
 
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/ListPopup.h"
 #include "player/engine/MenuActions.h"
 #include "player/engine/MenuGrid.h"
@@ -14,8 +14,6 @@ namespace lumora {
 namespace {
 
 constexpr int kLeftButton = 1;
-constexpr int kHandCursor = 1;
-constexpr int kArrowCursor = 0;
 
 enum ActionNumber {
     kGoToPage = 1,
@@ -32,10 +30,9 @@ enum ActionNumber {
 
 MenuSelections::MenuSelections(PlayerContext& context, QObject* parent)
     : QObject(parent), context_(context) {
-    tmrCommDelay_.setSingleShot(true);
-    MediaControl& video = context_.Movie.MPlayer();
-    connect(&video, &MediaControl::MouseUp, this, &MenuSelections::MPlayerMouseUp);
-    connect(&video, &MediaControl::MouseMove, this, &MenuSelections::MPlayerMouseMove);
+    MediaPlayer& video = context_.Movie.MPlayer();
+    connect(&video, &MediaPlayer::MouseUp, this, &MenuSelections::MPlayerMouseUp);
+    connect(&video, &MediaPlayer::MouseMove, this, &MenuSelections::MPlayerMouseMove);
     context_.Movie.SetMenuPictureMouse(
         [this](int button, QPoint at) { imgMenuMouseUp(button, at); },
         [this](QPoint at) { imgMenuMouseMove(at); });
@@ -67,10 +64,10 @@ bool MenuSelections::IsTransition(const NavPage& page) const {
 
 bool MenuSelections::Prohibited(const NavPage& page) {
     if (page.BackgroundMode != kBackgroundVideo) return false;
-    MediaControl& video = context_.Movie.MPlayer();
+    MediaPlayer& video = context_.Movie.MPlayer();
     const double position = video.CurrentPosition();
     if (page.ProhibitBefore != -1 && position < page.ProhibitBefore) {
-        video.setCurrentPosition(page.ProhibitBefore);
+        video.SetCurrentPosition(page.ProhibitBefore);
         return true;
     }
     return page.ProhibitAfter != -1 && position > page.ProhibitAfter;
@@ -115,7 +112,8 @@ void MenuSelections::MPlayerMouseMove(int, int, int x, int y) {
     const NavPage* page = CurrentPage();
     const bool hand = page && SelectionsAllowedNow(*page) &&
                       SelectionAt(*page, QPointF(x, y), context_.Movie.VideoAreaRect().size()) != 0;
-    context_.Movie.MPlayer().setCursorType(hand ? kHandCursor : kArrowCursor);
+    context_.Movie.MPlayer().SetCursorType(hand ? MediaPlayer::kHandCursor
+                                                : MediaPlayer::kArrowCursor);
 }
 
 void MenuSelections::imgMenuMouseUp(int button, QPoint at) {
@@ -139,14 +137,6 @@ void MenuSelections::imgMenuMouseMove(QPoint at) {
 void MenuSelections::MenuCursor(MenuKey menuKey) {
     PlayerSession& session = context_.Session;
     const int key = static_cast<int>(menuKey);
-    if (menuKey <= MenuKey::RemoteLeft) {
-        // A held remote key acts once, waits out the remote's delay, then repeats.
-        if (session.RemoteCursorLock && tmrCommDelay_.isActive()) return;
-        if (!session.RemoteCursorLock) {
-            session.RemoteCursorLock = true;
-            tmrCommDelay_.start(context_.Settings.Delay);
-        }
-    }
     const int kind = (key - 1) % 5;  // 0 up, 1 right, 2 down, 3 left, 4 select
     if (ListPopup& list = *context_.Parts.List; list.Visible()) {
         // The open list popup takes up, down and select; left and right do nothing there.
@@ -211,8 +201,8 @@ void MenuSelections::RunActions(const QString& actions, const QString& parameter
         const std::optional<int> k = WholeNumber(action.Parameter);
         switch (action.Number) {
             case kGoToPage: {
-                MediaControl& video = context_.Movie.MPlayer();
-                if (video.PlayState() == MediaControl::mpPlaying) video.Pause();
+                MediaPlayer& video = context_.Movie.MPlayer();
+                if (video.PlayState() == MediaPlayer::mpPlaying) video.Pause();
                 if (const auto page =
                         PageOfParameter(context_.Session.CurrentPage, action.Parameter))
                     parts.Pages->ActivatePage(*page);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include "player/engine/PlayerContext.h"
 
@@ -16,8 +15,8 @@ class MenuSelections : public QObject {
     explicit MenuSelections(PlayerContext& context, QObject* parent = nullptr);
     ~MenuSelections() override;
 
-    // A cursor key of the remote control (held, it acts once, then repeats after the remote's
-    // delay) or of the keyboard's commands.
+    // A cursor key of the remote control (whose receiver holds back the repeats of a held key)
+    // or of the keyboard's commands; both act on every call.
     enum class MenuKey {
         RemoteUp = 1,
         RemoteRight,
@@ -35,11 +34,6 @@ class MenuSelections : public QObject {
     void PointAtCurrentSelection();
     // Runs "a1#a2#..." with "p1#p2#..." until one leaves the menu.
     void RunActions(const QString& actions, const QString& parameters);
-
-    // The remote receiver lets go of its repeat lock (250 ms after its last byte).
-    void ClearRemoteCursorLock() { context_.Session.RemoteCursorLock = false; }
-    // A held remote key waits out the remote's delay.
-    bool RemoteRepeatWaits() const { return tmrCommDelay_.isActive(); }
 
     // The selection under the mouse pointer now, 0 for none or outside the menu.
     int PointerSelection() const;
@@ -64,7 +58,6 @@ class MenuSelections : public QObject {
     void RunSelection(const NavPage& page, int n);
 
     PlayerContext& context_;
-    QTimer tmrCommDelay_;
 };
 
 }  // namespace lumora

@@ -5,7 +5,7 @@
 
 #include "common/PopupTexts.h"
 #include "platform/drives/Drives.h"
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/disc/DiscReader.h"
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
@@ -100,7 +100,7 @@ bool MoviePlayback::StartMainMovie(int frame) {
     if (session.State != PlayerState::MainMovie) return false;  // the seek stopped the player
     context_.Parts.Subtitles->SyncSubtitleCue();
     ResyncChapter();
-    context_.Movie.MPlayer().setPlayCount(1);
+    context_.Movie.MPlayer().SetPlayCount(1);
     PlaySynchronised();
     display.SetSpeedBall(6);
     display.RefreshButtons();
@@ -129,7 +129,7 @@ bool MoviePlayback::StartSpecial(int n, int frame) {
     session.CurrentSpecial = n;
     display.ResetDisplay();
     display.ShowNumberDigits(true);
-    if (frame > 0) context_.Movie.MPlayer().setCurrentPosition(frame);
+    if (frame > 0) context_.Movie.MPlayer().SetCurrentPosition(frame);
     session.CurrentItem = 0;
     display.ShowTitle(disc.Specials[n].Title);
     OnScreenDisplay& osd = *context_.Parts.Osd;
@@ -137,7 +137,7 @@ bool MoviePlayback::StartSpecial(int n, int frame) {
                           disc.Specials[n].Title);
     osd.SetLanguageText(QStringLiteral("None"));
     osd.SetSubtitleText(QStringLiteral("None"));
-    context_.Movie.MPlayer().setPlayCount(1);
+    context_.Movie.MPlayer().SetPlayCount(1);
     context_.Movie.MPlayer().Play();
     session.State = PlayerState::Special;
     display.HideFileEndMarkers();
@@ -281,7 +281,7 @@ void MoviePlayback::CancelCdPrompt() {
 void MoviePlayback::SeekMovieFrame(int frame) {
     PlayerSession& session = context_.Session;
     DiscDescription& disc = context_.Disc;
-    MediaControl& video = context_.Movie.MPlayer();
+    MediaPlayer& video = context_.Movie.MPlayer();
     if (session.CdPromptOpen) return;
     frame = std::max(frame, 0);
     if (context_.Settings.FileMode == kLumoMode && disc.MultiCd &&
@@ -295,10 +295,10 @@ void MoviePlayback::SeekMovieFrame(int frame) {
                 return;
             }
         }
-        video.setCurrentPosition(frame - CdOffset(disc, cd));
+        video.SetCurrentPosition(frame - CdOffset(disc, cd));
         if (session.State == PlayerState::MainMovie) PlaySynchronised();
     } else {
-        video.setCurrentPosition(frame);
+        video.SetCurrentPosition(frame);
     }
     if (session.State == PlayerState::MainMovie) context_.Parts.Subtitles->SyncSubtitleCue();
 }
@@ -412,7 +412,7 @@ void MoviePlayback::EarlyLookAtSecondCd() {
         settings.MovieSource != kSourceDrive || settings.CDDrive2.isEmpty() ||
         !(session.FrameRate > 0))
         return;
-    const MediaControl& video = context_.Movie.MPlayer();
+    const MediaPlayer& video = context_.Movie.MPlayer();
     const double position = video.CurrentPosition() / session.FrameRate;
     const double length = video.Duration() / session.FrameRate;
     if (position < length - kEarlyLookFrom || position > length - kEarlyLookTo) return;

@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MoviePlayback.h"
@@ -245,8 +245,8 @@ void OnScreenDisplay::HideChapterMarks() {
 
 void OnScreenDisplay::MarkerPressed(int x) {
     if (!Positioned()) return;
-    MediaControl& video = context_.Movie.MPlayer();
-    if (video.PlayState() == MediaControl::mpPlaying) video.Pause();
+    MediaPlayer& video = context_.Movie.MPlayer();
+    if (video.PlayState() == MediaPlayer::mpPlaying) video.Pause();
     dragging_ = true;
     grabX_ = x;
     grabLeft_ = scene_.SeekMarkerLeft;
@@ -267,7 +267,7 @@ void OnScreenDisplay::MarkerMoved(int x) {
 void OnScreenDisplay::MarkerReleased() {
     if (!dragging_) return;
     dragging_ = false;
-    if (Positioned() && context_.Movie.MPlayer().PlayState() == MediaControl::mpPaused)
+    if (Positioned() && context_.Movie.MPlayer().PlayState() == MediaPlayer::mpPaused)
         context_.Parts.Modes->PlayOrResume();
 }
 

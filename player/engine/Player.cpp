@@ -6,12 +6,14 @@
 #include <QJsonArray>
 #include <QScreen>
 
+#include "common/PopupTexts.h"
 #include "platform/drives/Drives.h"
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/ScreenSaver.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/AudioPopupForms.h"
+#include "player/dialogs/TfrmAddBookmark.h"
 #include "player/dialogs/TfrmChapterlist.h"
 #include "player/dialogs/TfrmMessage.h"
 #include "player/engine/BarInput.h"
@@ -21,9 +23,11 @@
 #include "player/engine/FileDialogs.h"
 #include "player/engine/ListPopup.h"
 #include "player/engine/MediaAdapter.h"
+#include "player/engine/MovieBookmarks.h"
 #include "player/engine/PlayerContext.h"
 #include "player/engine/PlayerEngine.h"
 #include "player/engine/PlayerModes.h"
+#include "player/engine/RemoteControl.h"
 #include "player/engine/SecondaryAudio.h"
 #include "player/engine/TfrmMovie.h"
 #include "player/settings/SettingsFile.h"
@@ -49,6 +53,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       drives_(std::make_unique<OpticalDrives>()),
       screenSaver_(std::make_unique<ScreenSaverInhibitor>()),
       audioPopups_(std::make_unique<AudioPopupForms>()),
+      frmAddBookmark_(std::make_unique<TfrmAddBookmark>()),
       settingsNotice_(*frmMessage_),
       remoteQueue_([this](bool busy) {
           if (session_.EventsHeld) return false;
@@ -92,9 +97,11 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                       {}});
     engine_ = std::make_unique<PlayerEngine>(*context_);
     engine_->Audio().SetPopups(audioPopups_.get());
+    engine_->Bookmarks().SetPopup(frmAddBookmark_.get());
     barInput_ = std::make_unique<BarInput>(*context_, *engine_, *frmControls_, *frmMovie_,
                                            *frmMessage_, environment_.ProgramDir);
     engine_->List().SetView(frmChapterlist_.get());
+    remote_ = std::make_unique<RemoteControl>(*context_);
     frmChapterlist_->KeyPassed = [this](int scanCode, bool isF4, bool altOnly) {
         barInput_->HandleKeyUp(scanCode, isF4, altOnly);
     };
@@ -144,7 +151,7 @@ void Player::AddStateRows() {
     state_.AddRow(QStringLiteral("ScreenSaverInhibited"),
                   [this] { return screenSaver_->Inhibited(); });
     state_.AddRow(QStringLiteral("Video"), [this] {
-        MediaControl& video = frmMovie_->MPlayer();
+        MediaPlayer& video = frmMovie_->MPlayer();
         return QJsonObject{{"FileName", video.FileName()},
                            {"PlayState", video.PlayState()},
                            {"PositionFrames", static_cast<int>(video.CurrentPosition())},
@@ -182,6 +189,8 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
     media_->ApplyVolume(frmMovie_->MPlayer());
     media_->ApplyVolume(frmMovie_->APlayer());
     session_.CurrentItem = 0;
+    if (!remote_->OpenRemote())
+        frmMessage_->ShowMessagePopup(PopupMessage(Popup::SerialPortUnopened), false);
     engine_->Start();
     if (!arguments.isEmpty()) ProcessCommandLine(arguments, currentDir);
 }
@@ -246,6 +255,7 @@ void Player::ShutDown() {
     session_.ExitRequested = true;
     frmMessage_->ClosePopup();
     SaveSettingsAtExit();
+    remote_->CloseRemote();
     screenSaver_->SetInhibited(false);
     frmMovie_->AllowClose();
     frmMovie_->close();

@@ -21,11 +21,13 @@
 namespace lumora {
 
 class AudioPopupForms;
+class TfrmAddBookmark;
 class BarInput;
 class FileDialogs;
 class MediaAdapter;
 class OpticalDrives;
 class PlayerEngine;
+class RemoteControl;
 class ScreenSaverInhibitor;
 class TfrmChapterlist;
 class TfrmControls;
@@ -90,9 +92,11 @@ class Player : public QObject {
     std::unique_ptr<OpticalDrives> drives_;
     std::unique_ptr<ScreenSaverInhibitor> screenSaver_;
     std::unique_ptr<AudioPopupForms> audioPopups_;
+    std::unique_ptr<TfrmAddBookmark> frmAddBookmark_;
     std::unique_ptr<PlayerContext> context_;
     std::unique_ptr<PlayerEngine> engine_;
     std::unique_ptr<BarInput> barInput_;
+    std::unique_ptr<RemoteControl> remote_;
     SettingsFileNotice settingsNotice_;
     RemoteQueue remoteQueue_;
     QTimer remoteRetry_;

@@ -21,6 +21,7 @@ class DisplayRefresh;
 class ListPopup;
 class Drives;
 class MediaAdapter;
+class MovieBookmarks;
 class MenuPages;
 class MenuSelections;
 class MovieClock;
@@ -53,6 +54,7 @@ struct EngineParts {
     BlackCover* Black = nullptr;
     OnScreenDisplay* Osd = nullptr;
     ListPopup* List = nullptr;
+    MovieBookmarks* Bookmarks = nullptr;
 };
 
 struct PlayerContext {

@@ -10,6 +10,7 @@
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MenuPages.h"
 #include "player/engine/MenuSelections.h"
+#include "player/engine/MovieBookmarks.h"
 #include "player/engine/MovieClock.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/OnScreenDisplay.h"
@@ -41,12 +42,13 @@ PlayerEngine::PlayerEngine(PlayerContext& context)
       overlay_(std::make_unique<OverlayPlacement>(context)),
       black_(std::make_unique<BlackCover>(context)),
       osd_(std::make_unique<OnScreenDisplay>(context)),
-      list_(std::make_unique<ListPopup>(context)) {
+      list_(std::make_unique<ListPopup>(context)),
+      bookmarks_(std::make_unique<MovieBookmarks>(context)) {
     context_.Parts = {modes_.get(),      playlist_.get(), movie_.get(),    display_.get(),
                       clock_.get(),      drive_.get(),    commands_.get(), pages_.get(),
                       selections_.get(), shuttle_.get(),  audio_.get(),    subtitles_.get(),
                       zoom_.get(),       overlay_.get(),  black_.get(),    osd_.get(),
-                      list_.get()};
+                      list_.get(),       bookmarks_.get()};
     MediaAdapter& media = context_.Media;
     osd_->BackgroundClicked = [this] { overlay_->OverlayClicked(); };
     QObject::connect(&media, &MediaAdapter::MediaEnded, modes_.get(), &PlayerModes::EndOfMedia);

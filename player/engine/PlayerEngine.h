@@ -33,6 +33,7 @@ class PlayerEngine {
     BlackCover& Black() { return *black_; }
     OnScreenDisplay& Osd() { return *osd_; }
     ListPopup& List() { return *list_; }
+    MovieBookmarks& Bookmarks() { return *bookmarks_; }
 
   private:
     PlayerContext& context_;
@@ -53,6 +54,7 @@ class PlayerEngine {
     std::unique_ptr<BlackCover> black_;
     std::unique_ptr<OnScreenDisplay> osd_;
     std::unique_ptr<ListPopup> list_;
+    std::unique_ptr<MovieBookmarks> bookmarks_;
 };
 
 }  // namespace lumora

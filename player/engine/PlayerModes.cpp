@@ -5,7 +5,7 @@
 
 #include "common/DescriptionNames.h"
 #include "common/PopupTexts.h"
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/disc/DiscReader.h"
 #include "player/engine/DiscDrive.h"
 #include "player/engine/DisplayRefresh.h"
@@ -74,7 +74,7 @@ PlayerModes::PlayerModes(PlayerContext& context, QObject* parent)
 void PlayerModes::PlayOrResume() {
     PlayerSession& session = context_.Session;
     LumoraSettings& settings = context_.Settings;
-    MediaControl& video = context_.Movie.MPlayer();
+    MediaPlayer& video = context_.Movie.MPlayer();
     if (session.ExitRequested || session.AudioPopupOpen) return;
     if (session.CdPromptOpen) {
         // A start while the CD prompt waits is refused; one that comes with the prompt's
@@ -96,12 +96,12 @@ void PlayerModes::PlayOrResume() {
         case PlayerState::MainMovie:
         case PlayerState::FilePlayback:
         case PlayerState::Special:
-            if (video.Rate() != 1 || video.PlayState() != MediaControl::mpPlaying ||
+            if (video.Rate() != 1 || video.PlayState() != MediaPlayer::mpPlaying ||
                 settings.FileMode == kLumoMode) {
-                video.setRate(1);
+                video.SetRate(1);
                 context_.Parts.Movie->PlaySynchronised();
             } else {
-                video.setCurrentPosition(0);
+                video.SetCurrentPosition(0);
             }
             break;
         case PlayerState::Idle: {
@@ -115,7 +115,7 @@ void PlayerModes::PlayOrResume() {
             starting_ = true;
             startStopped_ = false;
             ++session.StartCount;
-            video.setRate(1);
+            video.SetRate(1);
             const bool started = settings.FileMode == kLumoMode
                                      ? StartDisc()
                                      : context_.Parts.Playlist->StartFilePlayback();
@@ -315,7 +315,7 @@ void PlayerModes::DropFiles(const QString& name) {
 void PlayerModes::EndOfMedia() {
     // An end that arrives after the video was started again (a step to the next file at the
     // same moment) belongs to the file before.
-    if (context_.Movie.MPlayer().PlayState() == MediaControl::mpPlaying) return;
+    if (context_.Movie.MPlayer().PlayState() == MediaPlayer::mpPlaying) return;
     switch (context_.Session.State) {
         case PlayerState::MainMovie:
         case PlayerState::Special:

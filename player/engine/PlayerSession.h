@@ -32,12 +32,11 @@ struct PlayerSession {
     bool AudioOnly = false;
     bool MenuVideoShown = false;
     // The menu: the cursor's grid cell on the current page, the cell of each page's default
-    // selection, the seconds since the last click or page change, the remote's repeat lock.
+    // selection, the seconds since the last click or page change.
     int CursorRow = 1;
     int CursorColumn = 1;
     DefaultCells MenuDefaults;
     int MenuIdleSeconds = 0;
-    bool RemoteCursorLock = false;
     bool Fullscreen = false;
     int OverlayState = 0;
 

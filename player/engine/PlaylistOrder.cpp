@@ -5,8 +5,6 @@
 namespace lumora {
 namespace {
 
-constexpr int kRepeatAll = 2;
-
 int Clamped(int count) { return std::clamp(count, 0, kPlaylistCapacity); }
 
 // The file at a place in the order, or nothing when the order does not name a file in the list.

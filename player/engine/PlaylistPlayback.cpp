@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/PlayerModes.h"
@@ -13,8 +13,6 @@
 
 namespace lumora {
 namespace {
-
-constexpr int kRepeatOne = 1;
 
 int Count(const LumoraSettings& settings) {
     return std::clamp(settings.PlaylistCount, 0, kPlaylistCapacity);
@@ -55,8 +53,8 @@ bool PlaylistPlayback::StartFilePlayback() {
     PlayerSession& session = context_.Session;
     LumoraSettings& settings = context_.Settings;
     DisplayRefresh& display = *context_.Parts.Display;
-    MediaControl& video = context_.Movie.MPlayer();
-    video.setRate(1);
+    MediaPlayer& video = context_.Movie.MPlayer();
+    video.SetRate(1);
     // With an empty playlist the Menu command opens the playlist editor.
     if (Count(settings) == 0) return false;
     const bool shuffling = settings.FileShuffle == 1;
@@ -76,7 +74,7 @@ bool PlaylistPlayback::StartFilePlayback() {
     display.ShowNumberDigits(true);
     if (settings.AutoFullscreenStartFile && !session.Fullscreen)
         context_.Parts.Zoom->CycleZoom(ZoomRequest::Fullscreen);
-    video.setPlayCount(settings.FileRepeat == kRepeatOne ? 0 : 1);
+    video.SetPlayCount(settings.FileRepeat == kRepeatOne ? 0 : 1);
     video.Play();
     display.RefreshChapterDisplay();
     return true;
@@ -91,10 +89,10 @@ void PlaylistPlayback::ToggleShuffle() {
 
 void PlaylistPlayback::CycleRepeat() {
     LumoraSettings& settings = context_.Settings;
-    settings.FileRepeat = (settings.FileRepeat + 1) % 3;
+    settings.FileRepeat = (settings.FileRepeat + 1) % (kRepeatAll + 1);
     context_.Parts.Display->RefreshIndicators();
     if (context_.Session.State == PlayerState::FilePlayback)
-        context_.Movie.MPlayer().setPlayCount(settings.FileRepeat == kRepeatOne ? 0 : 1);
+        context_.Movie.MPlayer().SetPlayCount(settings.FileRepeat == kRepeatOne ? 0 : 1);
 }
 
 void PlaylistPlayback::StepTo(int item, int shufflePosition) {

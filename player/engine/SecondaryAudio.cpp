@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "common/PopupTexts.h"
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MoviePlayback.h"
@@ -33,19 +33,19 @@ MovieRecord* CurrentRecord(LumoraSettings& settings) {
     return &settings.Movies[static_cast<size_t>(n)];
 }
 
-double PositionSeconds(MediaControl& player) {
+double PositionSeconds(MediaPlayer& player) {
     const int mode = player.DisplayMode();
-    player.setDisplayMode(MediaControl::mpTime);
+    player.SetDisplayMode(MediaPlayer::mpTime);
     const double seconds = player.CurrentPosition();
-    player.setDisplayMode(mode);
+    player.SetDisplayMode(mode);
     return seconds;
 }
 
-void SetPositionSeconds(MediaControl& player, double seconds) {
+void SetPositionSeconds(MediaPlayer& player, double seconds) {
     const int mode = player.DisplayMode();
-    player.setDisplayMode(MediaControl::mpTime);
-    player.setCurrentPosition(seconds);
-    player.setDisplayMode(mode);
+    player.SetDisplayMode(MediaPlayer::mpTime);
+    player.SetCurrentPosition(seconds);
+    player.SetDisplayMode(mode);
 }
 
 // The busy pointer for as long as it lives.
@@ -61,7 +61,7 @@ class BusyPointer {
 
 SecondaryAudio::SecondaryAudio(PlayerContext& context) : context_(context) {
     context_.State.AddRow(QStringLiteral("SecondaryAudio"), [this]() -> QJsonValue {
-        MediaControl& audio = context_.Movie.APlayer();
+        MediaPlayer& audio = context_.Movie.APlayer();
         if (audio.FileName().isEmpty()) return QJsonValue::Null;
         return QJsonObject{
             {"File", audio.FileName()},
@@ -86,7 +86,7 @@ bool SecondaryAudio::LoadSecondaryAudio() {
         path = ChooseAudioPath(cd, path);
     const bool loaded = context_.Media.LoadAudioFile(path);
     // The video's own sound track is the primary language.
-    context_.Movie.MPlayer().setMute(true);
+    context_.Movie.MPlayer().SetMute(true);
     return loaded;
 }
 
@@ -122,8 +122,8 @@ QString SecondaryAudio::ChooseAudioPath(int cd, const QString& onDisc) {
 
 void SecondaryAudio::PlaySynchronised() {
     const DiscDescription& disc = context_.Disc;
-    MediaControl& video = context_.Movie.MPlayer();
-    MediaControl& audio = context_.Movie.APlayer();
+    MediaPlayer& video = context_.Movie.MPlayer();
+    MediaPlayer& audio = context_.Movie.APlayer();
     // During a drag on the position bar the picture follows the pointer paused; the release
     // starts both.
     if (context_.Parts.Shuttle->Dragging()) return;
@@ -136,8 +136,8 @@ void SecondaryAudio::PlaySynchronised() {
     syncing_ = true;
     {
         const BusyPointer busy;
-        if (video.PlayState() == MediaControl::mpPlaying) video.Pause();
-        if (audio.PlayState() == MediaControl::mpPlaying) audio.Pause();
+        if (video.PlayState() == MediaPlayer::mpPlaying) video.Pause();
+        if (audio.PlayState() == MediaPlayer::mpPlaying) audio.Pause();
         SetPositionSeconds(audio, PositionSeconds(video));
         const QString file = audio.FileName();
         HeldWait(SyncDelayMs(context_.Settings.MinDelay, disc.Delay));
@@ -166,9 +166,9 @@ void SecondaryAudio::HeldWait(int milliseconds) {
 void SecondaryAudio::PositionChanged() {
     if (context_.Session.State != PlayerState::MainMovie) return;
     context_.Parts.Movie->ResyncChapter();
-    MediaControl& video = context_.Movie.MPlayer();
-    MediaControl& audio = context_.Movie.APlayer();
-    if (video.PlayState() != MediaControl::mpPlaying || audio.FileName().isEmpty()) return;
+    MediaPlayer& video = context_.Movie.MPlayer();
+    MediaPlayer& audio = context_.Movie.APlayer();
+    if (video.PlayState() != MediaPlayer::mpPlaying || audio.FileName().isEmpty()) return;
     if (std::abs(PositionSeconds(audio) - PositionSeconds(video)) > kAlignedWithin)
         PlaySynchronised();
 }
@@ -177,10 +177,10 @@ void SecondaryAudio::ChangeLanguage(int n) {
     DiscDescription& disc = context_.Disc;
     if (context_.Session.State != PlayerState::MainMovie || !disc.HasLanguages) return;
     if (n < 0 || n > std::min(disc.LanguageCount, kMaxLanguages)) return;
-    MediaControl& video = context_.Movie.MPlayer();
+    MediaPlayer& video = context_.Movie.MPlayer();
     MoviePlayback& movie = *context_.Parts.Movie;
     PlayerModes& modes = *context_.Parts.Modes;
-    if (video.PlayState() == MediaControl::mpPlaying) video.Pause();
+    if (video.PlayState() == MediaPlayer::mpPlaying) video.Pause();
     const int before = disc.CurrentLanguage;
     disc.CurrentLanguage = n;
     const BusyPointer busy;

@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <algorithm>
 
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/OnScreenDisplay.h"
@@ -97,7 +97,7 @@ void SubtitleDisplay::ShowSubtitleCue() {
         textSizes[s] = view.MeasureLine(fitted.Text[s].Font, fitted.Text[s].Text);
         shadowSizes[s] = view.MeasureLine(fitted.Shadow[s].Font, fitted.Shadow[s].Text);
     }
-    const MediaControl& video = context_.Movie.MPlayer();
+    const MediaPlayer& video = context_.Movie.MPlayer();
     const SubtitleScreen screen{view.LayerSize(), context_.Movie.VideoAreaRect(),
                                 video.ImageSourceWidth()};
     const SubtitleLayoutOptions options{settings.TransparentInUse, settings.Alignment,

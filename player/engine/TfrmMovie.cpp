@@ -45,10 +45,10 @@ TfrmMovie::TfrmMovie(QWidget* parent)
     setPalette(black);
     setAutoFillBackground(true);
     SetCaptionText(QString());
-    MPlayer_->videoWidget()->setGeometry(0, 0, 1, 1);
-    MPlayer_->videoWidget()->hide();
-    APlayer_->videoWidget()->setGeometry(-5, 86, 1, 1);
-    APlayer_->videoWidget()->hide();
+    MPlayer_->VideoWidget()->setGeometry(0, 0, 1, 1);
+    MPlayer_->VideoWidget()->hide();
+    APlayer_->VideoWidget()->setGeometry(-5, 86, 1, 1);
+    APlayer_->VideoWidget()->hide();
     imgMenu_->move(0, 0);
     imgMenu_->hide();
     cmdDummy_->setGeometry(-10, -10, 1, 1);
@@ -98,11 +98,11 @@ constexpr int kOutOfSightTop = 10000;
 
 }  // namespace
 
-QWidget& TfrmMovie::VideoArea() { return *MPlayer_->videoWidget(); }
+QWidget& TfrmMovie::VideoArea() { return *MPlayer_->VideoWidget(); }
 
 void TfrmMovie::SetVideoArea(const QRect& area) { VideoArea().setGeometry(area); }
 
-QRect TfrmMovie::VideoAreaRect() const { return MPlayer_->videoWidget()->geometry(); }
+QRect TfrmMovie::VideoAreaRect() const { return MPlayer_->VideoWidget()->geometry(); }
 
 void TfrmMovie::ShowVideoArea(bool shown) { VideoArea().setVisible(shown); }
 

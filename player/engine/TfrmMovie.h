@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/media/MediaControl.h"
 #include "player/engine/EngineViews.h"
 
 class QLabel;
@@ -14,7 +15,6 @@ class QPushButton;
 
 namespace lumora {
 
-class MediaControl;
 class MenuPictureWidget;
 class OsdLayer;
 class SubtitleOverlay;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/MediaMath.h"
@@ -43,9 +43,9 @@ int Transport::WindIntervalMs() const {
 QString Transport::ModeText() const {
     if (!Positioned()) return {};
     if (Winding()) return ShownForMode(windSpeed_)->Text;
-    const MediaControl& video = context_.Movie.MPlayer();
-    if (video.PlayState() == MediaControl::mpPaused) return PauseShown().Text;
-    if (video.PlayState() != MediaControl::mpPlaying) return {};
+    const MediaPlayer& video = context_.Movie.MPlayer();
+    if (video.PlayState() == MediaPlayer::mpPaused) return PauseShown().Text;
+    if (video.PlayState() != MediaPlayer::mpPlaying) return {};
     if (video.Rate() == kSlowRate) return ShownForMode(kModeSlow)->Text;
     if (video.Rate() == kQuickRate) return ShownForMode(kModeQuick)->Text;
     return PlayShown().Text;
@@ -53,12 +53,12 @@ QString Transport::ModeText() const {
 
 void Transport::SetPlayMode(int mode) {
     if (!Allowed()) return;
-    MediaControl& video = context_.Movie.MPlayer();
+    MediaPlayer& video = context_.Movie.MPlayer();
     MediaAdapter& media = context_.Media;
-    const bool playing = video.PlayState() == MediaControl::mpPlaying;
+    const bool playing = video.PlayState() == MediaPlayer::mpPlaying;
     if (mode == kModeSlow || mode == kModeQuick) {
         tmrWind_.stop();
-        video.setRate(mode == kModeSlow ? kSlowRate : kQuickRate);
+        video.SetRate(mode == kModeSlow ? kSlowRate : kQuickRate);
         media.ApplyMute(MuteMode::On);
         video.Play();
         context_.Parts.Display->SetSpeedBall(ShownForMode(mode)->Ball);
@@ -68,13 +68,13 @@ void Transport::SetPlayMode(int mode) {
         tmrWind_.start(WindIntervalMs());
         context_.Parts.Display->SetSpeedBall(ShownForMode(mode)->Ball);
     } else if (mode == kModePause) {
-        if (video.PlayState() != MediaControl::mpPaused || Winding()) {
+        if (video.PlayState() != MediaPlayer::mpPaused || Winding()) {
             if (playing) video.Pause();
-            video.setRate(1);
+            video.SetRate(1);
             tmrWind_.stop();
             context_.Parts.Display->SetSpeedBall(PauseShown().Ball);
         } else {
-            video.setRate(1);
+            video.SetRate(1);
             media.ApplyMute(MuteMode::Setting);
             context_.Parts.Movie->PlaySynchronised();
             context_.Parts.Display->SetSpeedBall(PlayShown().Ball);
@@ -98,13 +98,13 @@ void Transport::ForwardButton() {
 
 void Transport::tmrWindTimer() {
     if (!Positioned()) return;
-    const MediaControl& video = context_.Movie.MPlayer();
+    const MediaPlayer& video = context_.Movie.MPlayer();
     const double rate = context_.Session.FrameRate;
     if (!(rate > 0)) return;
     // Winding stays within the file of the CD in use.
     const auto target = WindTarget(video.CurrentPosition() / rate, windSpeed_, rate,
                                    static_cast<int>(video.Duration()));
-    if (target) context_.Movie.MPlayer().setCurrentPosition(*target);
+    if (target) context_.Movie.MPlayer().SetCurrentPosition(*target);
 }
 
 void Transport::StopWinding() {
@@ -116,18 +116,18 @@ void Transport::StopWinding() {
 // Frames are stepped through the media control's exact positioning, so a step lands on the next
 // or previous frame and nothing plays in between.
 void Transport::StepFrameForward() {
-    MediaControl& video = context_.Movie.MPlayer();
-    if (!Positioned() || Winding() || video.PlayState() != MediaControl::mpPaused) return;
+    MediaPlayer& video = context_.Movie.MPlayer();
+    if (!Positioned() || Winding() || video.PlayState() != MediaPlayer::mpPaused) return;
     const long long position = std::llround(video.CurrentPosition());
     if (position + 1 < static_cast<long long>(video.Duration()))
-        video.setCurrentPosition(static_cast<double>(position + 1));
+        video.SetCurrentPosition(static_cast<double>(position + 1));
 }
 
 void Transport::StepFrameBack() {
-    MediaControl& video = context_.Movie.MPlayer();
-    if (!Positioned() || Winding() || video.PlayState() != MediaControl::mpPaused) return;
+    MediaPlayer& video = context_.Movie.MPlayer();
+    if (!Positioned() || Winding() || video.PlayState() != MediaPlayer::mpPaused) return;
     const long long position = std::llround(video.CurrentPosition());
-    if (position > 0) video.setCurrentPosition(static_cast<double>(position - 1));
+    if (position > 0) video.SetCurrentPosition(static_cast<double>(position - 1));
 }
 
 void Transport::SeekToBarPosition(int x, int width) {
@@ -146,8 +146,8 @@ void Transport::SeekToBarPosition(int x, int width) {
 
 void Transport::BarPressed(int x, int width) {
     if (!Positioned()) return;
-    MediaControl& video = context_.Movie.MPlayer();
-    if (video.PlayState() == MediaControl::mpPlaying) video.Pause();
+    MediaPlayer& video = context_.Movie.MPlayer();
+    if (video.PlayState() == MediaPlayer::mpPlaying) video.Pause();
     dragging_ = true;
     SeekToBarPosition(x, width);
 }
@@ -159,14 +159,14 @@ void Transport::BarMoved(int x, int width) {
 void Transport::BarReleased() {
     if (!dragging_) return;
     dragging_ = false;
-    if (context_.Movie.MPlayer().PlayState() == MediaControl::mpPaused)
+    if (context_.Movie.MPlayer().PlayState() == MediaPlayer::mpPaused)
         context_.Parts.Modes->PlayOrResume();
 }
 
 void Transport::MinimiseToTray() {
-    const MediaControl& video = context_.Movie.MPlayer();
+    const MediaPlayer& video = context_.Movie.MPlayer();
     if (!context_.Session.AudioOnly && !context_.Settings.NoPause &&
-        video.PlayState() == MediaControl::mpPlaying)
+        video.PlayState() == MediaPlayer::mpPlaying)
         SetPlayMode(kModePause);
     if (context_.Session.Fullscreen) context_.Parts.Zoom->CycleZoom(ZoomRequest::Cycle);
     context_.Movie.ShowWindow(false);

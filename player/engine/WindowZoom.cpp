@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-#include "platform/media/MediaControl.h"
+#include "platform/media/MediaPlayer.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/MediaAdapter.h"
 #include "player/engine/OverlayPlacement.h"
@@ -54,7 +54,7 @@ void WindowZoom::ShowFullscreenHint() {
 }
 
 QSize WindowZoom::PictureSize() const {
-    MediaControl& video = context_.Movie.MPlayer();
+    MediaPlayer& video = context_.Movie.MPlayer();
     if (video.Duration() != 0 && video.ImageSourceWidth() > 0)
         return {video.ImageSourceWidth(), video.ImageSourceHeight()};
     return {context_.Disc.MenuWidth, context_.Disc.MenuHeight};

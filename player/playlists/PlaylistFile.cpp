@@ -1,6 +1,7 @@
 #include "player/playlists/PlaylistFile.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
@@ -21,6 +22,12 @@ QStringList PlaylistEntries(const QStringList& lines, const QString& folder,
     QStringList entries;
     for (const QString& line : lines) {
         if (line.isEmpty() || line.startsWith(u'#')) continue;
+        // Other players write local files as URLs too.
+        if (line.startsWith(u"file://", Qt::CaseInsensitive)) {
+            const QString local = QUrl(line).toLocalFile();
+            if (!local.isEmpty()) entries.append(local);
+            continue;
+        }
         const QString name = FromWindowsPath(line);
         if (name.isEmpty() || name == u"/") continue;
         if (IsDrivePath(name))

@@ -1,5 +1,6 @@
 // Playlist files (.LST and .M3U): one entry a line; "#" lines and empty lines are skipped; a
-// relative name (a Windows "\music\a.mp3" too) lies in the list file's folder.
+// relative name (a Windows "\music\a.mp3" too) lies in the list file's folder; a "file://" URL
+// names a local file.
 #pragma once
 
 #include <QString>

@@ -25,6 +25,10 @@ inline constexpr int kFileMode = 2;
 inline constexpr int kSourceDrive = 1;
 inline constexpr int kSourceFile = 2;
 inline constexpr int kSourceQuickIni = 3;
+// FileRepeat, in FILE mode: no repeat, the file playing, the whole playlist.
+inline constexpr int kRepeatOff = 0;
+inline constexpr int kRepeatOne = 1;
+inline constexpr int kRepeatAll = 2;
 inline constexpr int kDialogColours = 5;
 
 // What the player remembers of one movie, told apart by the description's ID.

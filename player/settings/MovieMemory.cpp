@@ -31,6 +31,8 @@ int AddMovieRecord(LumoraSettings& settings, const DiscDescription& disc) {
 
 }  // namespace
 
+bool FitsBookmarkTitle(const QString& title) { return !title.contains(u';'); }
+
 void RecallMovieRecord(DiscDescription& disc, LumoraSettings& settings) {
     const int found = FindMovieRecord(settings, disc.ID);
     if (found == 0) {
@@ -46,7 +48,7 @@ void RecallMovieRecord(DiscDescription& disc, LumoraSettings& settings) {
 
 bool AddBookmarkEntry(MovieRecord& record, int frame, const QString& title) {
     const QString name = TrimBlanks(title).toString();
-    if (name.isEmpty()) return false;
+    if (name.isEmpty() || !FitsBookmarkTitle(name)) return false;
     for (int i = std::min(record.BookmarkCount, kBookmarkCapacity); i >= 1; --i) {
         if (record.BookmarkTitle[i] == name) {
             record.BookmarkPosition[i] = frame;

@@ -16,8 +16,12 @@ namespace lumora {
 // place, so the newest movie is still remembered.
 void RecallMovieRecord(DiscDescription& disc, LumoraSettings& settings);
 
+// Whether a title reads back whole from the settings file, which takes ";" for a comment.
+bool FitsBookmarkTitle(const QString& title);
+
 // Sets a bookmark at frame under title stripped of blanks. A bookmark already called so (the last
-// one) moves to frame; otherwise a new bookmark is added. A blank title changes nothing, and a
+// one) moves to frame; otherwise a new bookmark is added. A blank title, or one that does not
+// fit the settings file, changes nothing, and a
 // record that holds 100 bookmarks takes no more (it can still move one). True when the record
 // changed.
 bool AddBookmarkEntry(MovieRecord& record, int frame, const QString& title);

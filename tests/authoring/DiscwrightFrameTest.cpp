@@ -342,12 +342,12 @@ class DiscwrightFrameTest : public QObject {
         video.OpenVideo(kDemo + "/MENU/MENU.AVI");
         QCOMPARE(video.FrameRate(), 25.0);
         QCOMPARE(video.VideoSizeText(), QString("480,270"));
-        MediaVideoWidget* picture = video.wmpVideo().videoWidget();
+        MediaVideoWidget* picture = video.wmpVideo().VideoWidget();
         QCOMPARE(picture->size(), QSize(480, 270));
         Drag(picture, QPoint(100, 100), QPoint(50, 120));
         QCOMPARE(video.drawing().AreaText(), QString("50,100-100,120"));
         // The area is outlined over the picture, both edges included.
-        const QImage shown = picture->grabPicture();
+        const QImage shown = picture->GrabPicture();
         QCOMPARE(shown.pixelColor(50, 110), QColor(Qt::yellow));
         QCOMPARE(shown.pixelColor(100, 110), QColor(Qt::yellow));
         QCOMPARE(shown.pixelColor(75, 120), QColor(Qt::yellow));

@@ -13,11 +13,11 @@ class FakeMedia : public TransportMedia {
     int PlayState() const override { return state; }
     void Play() override { state = 2; }
     void Pause() override { state = 1; }
-    void setTimeUnits(bool s) override { seconds = s; }
+    void SetTimeUnits(bool s) override { seconds = s; }
     double Duration() const override { return seconds ? frames / 25.0 : frames; }
     double CurrentPosition() const override { return seconds ? position / 25.0 : position; }
-    void setCurrentPosition(double p) override { position = seconds ? p * 25 : p; }
-    void setRate(double r) override { rate = r; }
+    void SetCurrentPosition(double p) override { position = seconds ? p * 25 : p; }
+    void SetRate(double r) override { rate = r; }
 
     bool open = true;
     int state = 0;

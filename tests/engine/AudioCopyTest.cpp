@@ -7,7 +7,7 @@
 
 #include "player/engine/AudioCopier.h"
 #include "player/engine/AudioCopyPaths.h"
-#include "player/engine/AudioPopupPlace.h"
+#include "player/engine/PopupPlace.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/TempDisc.h"
@@ -172,13 +172,28 @@ TEST(AudioCopier, AWriteThatFailsMidwayLeavesNoFile) {
     EXPECT_EQ(Tree(scratch.path("audio/M/1")), QStringList{});
 }
 
-TEST(AudioPopupPlace, AtThePointerAndBackOnTheScreen) {
+TEST(PopupPlace, AtThePointerAndBackOnTheScreen) {
     const QRect screen(0, 0, 1280, 1024);
-    const QSize size(300, 160);
-    EXPECT_EQ(PlaceAudioPopup({400, 500}, size, screen), QPoint(400, 340));
-    EXPECT_EQ(PlaceAudioPopup({1100, 500}, size, screen), QPoint(975, 340));
-    EXPECT_EQ(PlaceAudioPopup({400, 100}, size, screen), QPoint(400, 5));
-    EXPECT_EQ(PlaceAudioPopup({980, 160}, size, screen), QPoint(980, 0));
+    struct Case {
+        QPoint Pointer;
+        QSize Size;
+        int Gap;
+        QPoint Expected;
+    };
+    const Case cases[] = {
+        {{400, 500}, {300, 160}, 0, {400, 340}},
+        {{1100, 500}, {300, 160}, 0, {975, 340}},
+        {{400, 100}, {300, 160}, 0, {400, 5}},
+        {{980, 160}, {300, 160}, 0, {980, 0}},
+        // The add-bookmark popup: 5 pixels right of and above the pointer.
+        {{400, 500}, {281, 141}, 5, {405, 354}},
+        {{1000, 500}, {281, 141}, 5, {994, 354}},  // would end at 1286
+        {{400, 145}, {281, 141}, 5, {405, 5}},     // would begin at -1
+        {{994, 146}, {281, 141}, 5, {999, 0}},     // just fits both ways
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlacePopupAtPointer(c.Pointer, c.Size, screen, c.Gap), c.Expected)
+            << c.Pointer.x() << "," << c.Pointer.y();
 }
 
 }  // namespace

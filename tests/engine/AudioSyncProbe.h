@@ -15,9 +15,9 @@ namespace lumora::test {
 
 inline double PositionSeconds(MediaControl& player) {
     const int mode = player.DisplayMode();
-    player.setDisplayMode(MediaControl::mpTime);
+    player.SetDisplayMode(MediaControl::mpTime);
     const double seconds = player.CurrentPosition();
-    player.setDisplayMode(mode);
+    player.SetDisplayMode(mode);
     return seconds;
 }
 

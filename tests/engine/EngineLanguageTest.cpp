@@ -254,7 +254,7 @@ class EngineLanguageTest : public QObject {
         rig->engine.Audio().ChangeLanguage(0);
         QCOMPARE(VideoFile(*rig), QString("LUMO_CD1.AVI"));
         rig->engine.Shuttle().SetPlayMode(kModePause);
-        rig->movie.MPlayer().setCurrentPosition(300);
+        rig->movie.MPlayer().SetCurrentPosition(300);
         rig->engine.Audio().ChangeLanguage(1);
         QCOMPARE(VideoFile(*rig), QString("LUMO_CD2.AVI"));
         QVERIFY(rig->engine.Movie().CurrentMovieFrame() >= 300);

@@ -14,6 +14,7 @@
 #include "player/engine/MenuSelections.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/PlayerModes.h"
+#include "player/engine/RemoteActions.h"
 #include "tests/engine/EngineRig.h"
 
 using namespace lumora;
@@ -228,7 +229,7 @@ class EngineMenuTest : public QObject {
         PlayDescription(*rig, disc.Write(StillPage(1, "languages.jpg", toVideo) +
                                          MainPageWith("1", "3") + StillPage(3, "credits.jpg")));
         MediaControl& music = rig->movie.APlayer();
-        music.setDisplayMode(MediaControl::mpFrames);
+        music.SetDisplayMode(MediaControl::mpFrames);
         QTRY_VERIFY_WITH_TIMEOUT(music.CurrentPosition() > 30, 10000);
         ClickPicture(*rig, Area{40, 70, 220, 102}.Centre());
         QCOMPARE(rig->session.CurrentPage, 2);
@@ -396,25 +397,29 @@ class EngineMenuTest : public QObject {
         QCOMPARE(rig->session.CursorRow, 1);
     }
 
+    // The remote's packets through its receiver to the menu cursor: the receiver alone holds
+    // the repeat lock, so the first press of a cursor key moves at once.
     void aHeldRemoteKeyMovesOnceThenRepeatsAfterTheDelay() {
         auto rig = std::make_unique<EngineRig>();
         rig->settings->SkipIntro = true;
-        rig->settings->Delay = 300;
         OpenDemoMenu(*rig);
-        MenuSelections& selections = rig->engine.Selections();
-        selections.MenuCursor(MenuSelections::MenuKey::RemoteDown);
+        RemoteActions actions(rig->context);
+        RemoteReceiver receiver(actions);
+        receiver.SetDelay(300);
+        auto packet = [&receiver](int code, qint64 at) {
+            const char bytes[] = {char(131), char(code), char(code)};
+            receiver.OnRemoteData(QByteArrayView(bytes, 3), at);
+        };
+        packet(147, 0);  // down
         QCOMPARE(rig->session.CursorRow, 2);
-        selections.MenuCursor(MenuSelections::MenuKey::RemoteDown);  // the repeat within the delay
+        packet(147, 100);  // held: the repeats wait
+        packet(147, 200);
         QCOMPARE(rig->session.CursorRow, 2);
-        QTRY_VERIFY(!selections.RemoteRepeatWaits());
-        selections.MenuCursor(
-            MenuSelections::MenuKey::RemoteDown);  // the key still held: it repeats
+        packet(147, 300);  // the delay is over: it repeats
         QCOMPARE(rig->session.CursorRow, 3);
-        selections.ClearRemoteCursorLock();  // let go: the next press acts and waits again
-        selections.MenuCursor(MenuSelections::MenuKey::RemoteUp);
+        packet(143, 600);  // let go, then up: at once
         QCOMPARE(rig->session.CursorRow, 2);
-        QVERIFY(selections.RemoteRepeatWaits());
-        selections.MenuCursor(MenuSelections::MenuKey::Select);  // keyboard keys know no lock
+        packet(146, 900);  // activate
         QCOMPARE(rig->session.CurrentPage, 3);
     }
 
@@ -472,7 +477,7 @@ class EngineMenuTest : public QObject {
         rig->engine.Pages().ActivatePage(3);
         QTRY_COMPARE(video.PlayState(), int(MediaControl::mpPlaying));
         video.Pause();
-        video.setCurrentPosition(150);
+        video.SetCurrentPosition(150);
         QTest::mouseMove(&rig->movie.VideoArea(), kChapter1.Centre());
         QTest::qWait(100);
         QCOMPARE(video.CursorType(), 0);
@@ -623,7 +628,7 @@ class EngineMenuTest : public QObject {
         QCOMPARE(rig->session.State, PlayerState::Special);
         QCOMPARE(rig->session.CurrentSpecial, 1);
         QVERIFY(VideoFrame(*rig) >= left && VideoFrame(*rig) <= left + 2);
-        rig->movie.MPlayer().setCurrentPosition(140);
+        rig->movie.MPlayer().SetCurrentPosition(140);
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::Menu, 10000);
         QCOMPARE(rig->session.CurrentPage, 7);
         QVERIFY(!rig->session.MenuVideoShown);

@@ -40,7 +40,7 @@ QString VideoFile(EngineRig& rig) { return QFileInfo(rig.movie.MPlayer().FileNam
 // Lets the video play up to frame (of the file), then waits for the engine to handle the end of
 // CD 1: the movie near its end is sought to, so the tests need not wait for a whole CD.
 void SeekNearTheEndOfCd1(EngineRig& rig) {
-    rig.movie.MPlayer().setCurrentPosition(600);
+    rig.movie.MPlayer().SetCurrentPosition(600);
     rig.movie.MPlayer().Play();
 }
 
@@ -335,7 +335,7 @@ class EnginePlaybackTest : public QObject {
         rig->engine.Modes().PlayOrResume();
         QCOMPARE(rig->session.ShuffleOrder[1], 1);
         QCOMPARE(rig->session.ShufflePosition, 1);
-        rig->movie.MPlayer().setCurrentPosition(100);
+        rig->movie.MPlayer().SetCurrentPosition(100);
         QVERIFY(rig->engine.Commands().DispatchCommand(18));  // no repeat: nothing happens
         QVERIFY(rig->movie.MPlayer().CurrentPosition() >= 100);
         rig->settings->FileRepeat = 2;
@@ -598,7 +598,7 @@ class EnginePlaybackTest : public QObject {
         QCOMPARE(rig->popup.Shows, 0);
         QCOMPARE(rig->bar.Shown.TitleLine1, QString("Test card"));
         // A special's end goes back to the menu; a disc that shows none stops.
-        rig->movie.MPlayer().setCurrentPosition(rig->movie.MPlayer().Duration() - 5);
+        rig->movie.MPlayer().SetCurrentPosition(rig->movie.MPlayer().Duration() - 5);
         QTRY_COMPARE_WITH_TIMEOUT(rig->session.State, PlayerState::Idle, 10000);
     }
 

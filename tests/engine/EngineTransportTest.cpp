@@ -47,7 +47,7 @@ QString ModeText(EngineRig& rig) { return rig.state.Build().value("ModeText").to
 // Pauses the movie at frame of the file in use.
 void PauseAt(EngineRig& rig, int frame) {
     if (!Paused(rig)) rig.engine.Shuttle().SetPlayMode(kModePause);
-    rig.movie.MPlayer().setCurrentPosition(frame);
+    rig.movie.MPlayer().SetCurrentPosition(frame);
 }
 
 }  // namespace
@@ -206,12 +206,12 @@ class EngineTransportTest : public QObject {
         QTRY_COMPARE(Position(*rig), 0);
         rig->engine.Commands().DispatchCommand(kFrameReverse);
         QCOMPARE(Position(*rig), 0);
-        rig->movie.MPlayer().setCurrentPosition(611);
+        rig->movie.MPlayer().SetCurrentPosition(611);
         rig->engine.Commands().DispatchCommand(kFrameAdvance);
         QCOMPARE(Position(*rig), 611);
         QCOMPARE(rig->disc->CDNumber, 1);
         // Not offered while playing.
-        rig->movie.MPlayer().setCurrentPosition(100);
+        rig->movie.MPlayer().SetCurrentPosition(100);
         rig->engine.Commands().DispatchCommand(kPause);
         QVERIFY(Playing(*rig));
         QVERIFY(!rig->engine.Commands().DispatchCommand(kFrameAdvance));

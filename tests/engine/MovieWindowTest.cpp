@@ -157,11 +157,11 @@ class MovieWindowTest : public QObject {
         QVERIFY(rig.settings.Mute);
         QVERIFY(video.Mute() && rig.movie.APlayer().Mute());
         // At another speed the change waits for normal play.
-        video.setRate(2);
+        video.SetRate(2);
         rig.media.ToggleMute();
         QVERIFY(!rig.settings.Mute);
         QVERIFY(video.Mute());
-        video.setRate(1);
+        video.SetRate(1);
         rig.media.ApplyMute(MuteMode::Setting);
         QVERIFY(!video.Mute());
         // While a secondary language plays, the video's own sound stays as it is.
@@ -176,10 +176,10 @@ class MovieWindowTest : public QObject {
         QVERIFY(rig.media.LoadVideo(Fixture("video25.avi"), true, false));
         QSignalSpy ended(&rig.media, &MediaAdapter::MediaEnded);
         MediaControl& video = rig.movie.MPlayer();
-        video.setSelectionStart(100);
-        video.setSelectionEnd(110);
-        video.setPlayCount(1);
-        video.setCurrentPosition(100);
+        video.SetSelectionStart(100);
+        video.SetSelectionEnd(110);
+        video.SetPlayCount(1);
+        video.SetCurrentPosition(100);
         video.Play();
         QVERIFY(ended.wait(15000));
         QTest::qWait(300);
@@ -230,7 +230,7 @@ class MovieWindowTest : public QObject {
                                     false));
         QCOMPARE(rig.movie.windowTitle(), QString("Lumora Player - Lumora Demo Disc"));
         MediaControl& video = rig.movie.MPlayer();
-        video.setCurrentPosition(180);
+        video.SetCurrentPosition(180);
         video.Play();
         QTRY_VERIFY_WITH_TIMEOUT(video.CurrentPosition() > 200, 15000);
         video.Pause();

@@ -62,7 +62,7 @@ const OsdLayout& LayoutOf(EngineRig& rig) { return rig.engine.Osd().Scene().Layo
 void PauseAt(EngineRig& rig, int frame) {
     MediaControl& video = rig.movie.MPlayer();
     if (video.PlayState() == MediaControl::mpPlaying) rig.engine.Shuttle().SetPlayMode(kModePause);
-    video.setCurrentPosition(frame);
+    video.SetCurrentPosition(frame);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ class SubtitleScreenTest : public QObject {
             if (video.PlayState() != MediaControl::mpPaused)
                 rig->engine.Shuttle().SetPlayMode(kModePause);
             QTRY_COMPARE(video.PlayState(), MediaControl::mpPaused);
-            video.setCurrentPosition(c.pausedAt);
+            video.SetCurrentPosition(c.pausedAt);
             QTRY_COMPARE_WITH_TIMEOUT(qRound(video.CurrentPosition()), c.pausedAt, 5000);
             rig->engine.Subtitles().SyncSubtitleCue();
             QTRY_COMPARE_WITH_TIMEOUT(FirstLine(*rig), c.before, 5000);

@@ -45,11 +45,11 @@ double containerSeconds(const QString& path) {
 
 // frames / seconds cut to 1/1000, as the player measures the frame rate.
 QString measuredFrameRate(MediaControl& control) {
-    control.setDisplayMode(MediaControl::mpFrames);
+    control.SetDisplayMode(MediaControl::mpFrames);
     const double frames = control.Duration();
-    control.setDisplayMode(MediaControl::mpTime);
+    control.SetDisplayMode(MediaControl::mpTime);
     const double seconds = control.Duration();
-    control.setDisplayMode(MediaControl::mpFrames);
+    control.SetDisplayMode(MediaControl::mpFrames);
     if (seconds <= 0) return {};
     return QString::number(std::floor(frames / seconds * 1000) / 1000, 'f', 3);
 }
@@ -103,7 +103,7 @@ class MediaControlTest : public QObject {
   private:
     void open(const char* name);
     void showHost();
-    int shownFrame() const { return numberInPicture(control->videoWidget()->grabPicture()); }
+    int shownFrame() const { return numberInPicture(control->VideoWidget()->GrabPicture()); }
 
     std::unique_ptr<QWidget> host;
     std::unique_ptr<MediaControl> control;
@@ -113,7 +113,7 @@ void MediaControlTest::init() {
     host = std::make_unique<QWidget>();
     host->resize(400, 300);
     control = std::make_unique<MediaControl>(host.get());
-    control->videoWidget()->setGeometry(0, 0, 320, 240);
+    control->VideoWidget()->setGeometry(0, 0, 320, 240);
 }
 
 void MediaControlTest::cleanup() {
@@ -128,9 +128,9 @@ void MediaControlTest::showHost() {
 
 void MediaControlTest::open(const char* name) {
     showHost();
-    control->setFileName(media(name));
+    control->SetFileName(media(name));
     QCOMPARE(control->ReadyState(), MediaControl::mpReadyStateComplete);
-    control->setDisplayMode(MediaControl::mpFrames);
+    control->SetDisplayMode(MediaControl::mpFrames);
 }
 
 void MediaControlTest::lengthAndSizeAreKnownWhenTheNameIsSet_data() {
@@ -158,14 +158,14 @@ void MediaControlTest::lengthAndSizeAreKnownWhenTheNameIsSet() {
     showHost();
     QSignalSpy openStates(control.get(), &MediaControl::OpenStateChange);
 
-    control->setFileName(media(file.toUtf8().constData()));
+    control->SetFileName(media(file.toUtf8().constData()));
 
     // Everything is readable before any event has been handled.
     QCOMPARE(control->ReadyState(), MediaControl::mpReadyStateComplete);
     QCOMPARE(control->ImageSourceWidth(), width);
     QCOMPARE(control->ImageSourceHeight(), height);
     QCOMPARE(measuredFrameRate(*control), frameRate);
-    control->setDisplayMode(MediaControl::mpFrames);
+    control->SetDisplayMode(MediaControl::mpFrames);
     const double frames = width ? countedFrames(media(file.toUtf8().constData()))
                                 : std::floor(containerSeconds(media("tone.mp3")) * 25);
     QCOMPARE(control->Duration(), frames);
@@ -186,9 +186,9 @@ void MediaControlTest::namesAreFilesNeverProtocols() {
         QFile::copy(media("pictureonly.avi"), dir.filePath(QStringLiteral("memory:/clip.avi"))));
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    control->setFileName(QStringLiteral("memory://clip.avi"));
+    control->SetFileName(QStringLiteral("memory://clip.avi"));
     QDir::setCurrent(previous);
-    control->setDisplayMode(MediaControl::mpFrames);
+    control->SetDisplayMode(MediaControl::mpFrames);
     QCOMPARE(control->Duration(), 50.0);
     QCOMPARE(control->ImageSourceWidth(), 320);
 }
@@ -205,17 +205,17 @@ void MediaControlTest::unplayableFilesHaveNoLength() {
     QSignalSpy openStates(control.get(), &MediaControl::OpenStateChange);
     QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
 
-    control->setFileName(media(file.toUtf8().constData()));
+    control->SetFileName(media(file.toUtf8().constData()));
 
     QCOMPARE(control->FileName(), media(file.toUtf8().constData()));
     QCOMPARE(control->ReadyState(), MediaControl::mpReadyStateUninitialized);
     for (const int mode : {MediaControl::mpFrames, MediaControl::mpTime}) {
-        control->setDisplayMode(mode);
+        control->SetDisplayMode(mode);
         QCOMPARE(control->Duration(), 0.0);
     }
     QCOMPARE(control->ImageSourceWidth(), 0);
     QCOMPARE(control->ImageSourceHeight(), 0);
-    control->setCurrentPosition(10);
+    control->SetCurrentPosition(10);
     control->Play();
     QCOMPARE(control->CurrentPosition(), 0.0);
     QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
@@ -251,7 +251,7 @@ void MediaControlTest::aFrameSetIsTheFrameReadAndShown() {
     for (const double frame :
          {163.0, 25.0, 0.0, last, 100.0, 1.0, 26.0, 24.0, 2.0, 99.0, last - 1, 3.0, 200.0, 7.0}) {
         positions.clear();
-        control->setCurrentPosition(frame);
+        control->SetCurrentPosition(frame);
         QCOMPARE(control->CurrentPosition(), frame);
         QVERIFY(positions.wait(kEventTimeoutMs));
         QCOMPARE(positions.count(), 1);
@@ -265,19 +265,19 @@ void MediaControlTest::aFrameSetIsTheFrameReadAndShown() {
 
 void MediaControlTest::positionsInSecondsAreFrameStarts() {
     open("video23976.avi");
-    control->setDisplayMode(MediaControl::mpTime);
+    control->SetDisplayMode(MediaControl::mpTime);
     QCOMPARE(control->Duration(), 240 * 1001 / 24000.0);
     QSignalSpy positions(control.get(), &MediaControl::PositionChange);
 
     // 2.1 s falls into frame 50 (2.0854 s .. 2.1271 s): that frame is shown, from its start.
-    control->setCurrentPosition(2.1);
+    control->SetCurrentPosition(2.1);
     const double frameStart = 50 * 1001 / 24000.0;
     QCOMPARE(control->CurrentPosition(), frameStart);
     QVERIFY(positions.wait(kEventTimeoutMs));
     QCOMPARE(positions.at(0).at(1).toDouble(), frameStart);
     QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 50, kEventTimeoutMs);
 
-    control->setDisplayMode(MediaControl::mpFrames);
+    control->SetDisplayMode(MediaControl::mpFrames);
     QCOMPARE(control->CurrentPosition(), 50.0);
 }
 
@@ -292,10 +292,10 @@ void MediaControlTest::aRangePlayedOnceStopsOnItsLastFrame() {
     QFETCH(QString, file);
     open(file.toUtf8().constData());
     QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
-    control->setPlayCount(1);
-    control->setSelectionStart(10);
-    control->setSelectionEnd(30);
-    control->setCurrentPosition(10);
+    control->SetPlayCount(1);
+    control->SetSelectionStart(10);
+    control->SetSelectionEnd(30);
+    control->SetCurrentPosition(10);
 
     // The second Play starts from the end of the range, which starts the range again.
     for (int pass = 1; pass <= 2; ++pass) {
@@ -315,11 +315,11 @@ void MediaControlTest::aRangeLimitsPlayingOnly() {
     open("video25.avi");
     QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
     QSignalSpy positions(control.get(), &MediaControl::PositionChange);
-    control->setSelectionStart(10);
-    control->setSelectionEnd(30);
+    control->SetSelectionStart(10);
+    control->SetSelectionEnd(30);
 
     // Stopped, any frame can be set and shown.
-    control->setCurrentPosition(100);
+    control->SetCurrentPosition(100);
     QVERIFY(positions.wait(kEventTimeoutMs));
     QCOMPARE(control->CurrentPosition(), 100.0);
     QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 100, kEventTimeoutMs);
@@ -331,7 +331,7 @@ void MediaControlTest::aRangeLimitsPlayingOnly() {
     QCOMPARE(control->CurrentPosition(), 30.0);
 
     // Playing from the range's last frame ends at once; it does not start over.
-    control->setCurrentPosition(30);
+    control->SetCurrentPosition(30);
     QVERIFY(positions.wait(kEventTimeoutMs));
     playStates.clear();
     control->Play();
@@ -345,8 +345,8 @@ void MediaControlTest::aRangeLimitsPlayingOnly() {
 
 void MediaControlTest::playbackRepeatsInsideItsRange_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<double>("selectionStart");
-    QTest::addColumn<double>("selectionEnd");
+    QTest::addColumn<double>("SelectionStart");
+    QTest::addColumn<double>("SelectionEnd");
     QTest::addColumn<int>("playCount");
     QTest::addColumn<int>("repeatsSeen");
     QTest::newRow("range, endlessly") << "video25.avi" << 40.0 << 50.0 << 0 << 3;
@@ -356,18 +356,18 @@ void MediaControlTest::playbackRepeatsInsideItsRange_data() {
 
 void MediaControlTest::playbackRepeatsInsideItsRange() {
     QFETCH(QString, file);
-    QFETCH(double, selectionStart);
-    QFETCH(double, selectionEnd);
+    QFETCH(double, SelectionStart);
+    QFETCH(double, SelectionEnd);
     QFETCH(int, playCount);
     QFETCH(int, repeatsSeen);
     open(file.toUtf8().constData());
-    const double first = std::max(selectionStart, 0.0);
-    const double last = selectionEnd < 0 ? control->Duration() - 1 : selectionEnd;
+    const double first = std::max(SelectionStart, 0.0);
+    const double last = SelectionEnd < 0 ? control->Duration() - 1 : SelectionEnd;
     QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
-    control->setPlayCount(playCount);
-    control->setSelectionStart(selectionStart);
-    control->setSelectionEnd(selectionEnd);
-    control->setCurrentPosition(first);
+    control->SetPlayCount(playCount);
+    control->SetSelectionStart(SelectionStart);
+    control->SetSelectionEnd(SelectionEnd);
+    control->SetCurrentPosition(first);
     control->Play();
 
     // Watch the position until playback has started over often enough (or has ended).
@@ -415,7 +415,7 @@ void MediaControlTest::theEndOfTheFileStopsOnce() {
     QFETCH(double, lastPosition);
     open(file.toUtf8().constData());
     QSignalSpy playStates(control.get(), &MediaControl::PlayStateChange);
-    control->setCurrentPosition(lastPosition - 12);
+    control->SetCurrentPosition(lastPosition - 12);
     control->Play();
     QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
     QTest::qWait(200);  // nothing else may follow
@@ -459,12 +459,12 @@ void MediaControlTest::closingOrReplacingRaisesNoEnd() {
     QSignalSpy openStates(control.get(), &MediaControl::OpenStateChange);
     control->Play();
 
-    control->setFileName(media("video23976.avi"));
+    control->SetFileName(media("video23976.avi"));
     QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
     QCOMPARE(control->Duration(), 240.0);
     control->Play();
 
-    control->setFileName(QString());
+    control->SetFileName(QString());
     QCOMPARE(control->PlayState(), int(MediaControl::mpStopped));
     QCOMPARE(control->ReadyState(), MediaControl::mpReadyStateUninitialized);
     QCOMPARE(control->Duration(), 0.0);
@@ -478,15 +478,15 @@ void MediaControlTest::closingOrReplacingRaisesNoEnd() {
 void MediaControlTest::soundWithoutPictureHasAPosition() {
     open("tone.mp3");
     QCOMPARE(control->ImageSourceWidth(), 0);
-    control->setCurrentPosition(25);
+    control->SetCurrentPosition(25);
     QCOMPARE(control->CurrentPosition(), 25.0);
     QSignalSpy positions(control.get(), &MediaControl::PositionChange);
     QVERIFY(positions.wait(kEventTimeoutMs));
     QCOMPARE(control->CurrentPosition(), 25.0);
     // In seconds sound is timed to the sample.
-    control->setDisplayMode(MediaControl::mpTime);
+    control->SetDisplayMode(MediaControl::mpTime);
     QVERIFY(std::abs(control->CurrentPosition() - 1.0) < 1e-4);
-    control->setDisplayMode(MediaControl::mpFrames);
+    control->SetDisplayMode(MediaControl::mpFrames);
 
     control->Play();
     QTRY_VERIFY_WITH_TIMEOUT(control->CurrentPosition() > 30, kEventTimeoutMs);
@@ -495,11 +495,11 @@ void MediaControlTest::soundWithoutPictureHasAPosition() {
 
 void MediaControlTest::aControlWhosePictureIsNeverShownPlaysSound() {
     MediaControl sound;  // as the separate sound player: its video widget is never shown
-    sound.setFileName(media("tone.mp3"));
-    sound.setDisplayMode(MediaControl::mpFrames);
+    sound.SetFileName(media("tone.mp3"));
+    sound.SetDisplayMode(MediaControl::mpFrames);
     QCOMPARE(sound.Duration(), 75.0);
     QSignalSpy playStates(&sound, &MediaControl::PlayStateChange);
-    sound.setCurrentPosition(60);
+    sound.SetCurrentPosition(60);
     sound.Play();
     QTRY_VERIFY_WITH_TIMEOUT(hasChange(playStates, kPlayingToStopped), kEventTimeoutMs);
     QCOMPARE(sound.CurrentPosition(), 75.0);
@@ -508,25 +508,25 @@ void MediaControlTest::aControlWhosePictureIsNeverShownPlaysSound() {
 
 void MediaControlTest::thePictureSurvivesWidgetChanges() {
     // Opened before the video widget was ever shown: its render context comes later.
-    control->setFileName(media("pictureonly.avi"));
-    control->setDisplayMode(MediaControl::mpFrames);
+    control->SetFileName(media("pictureonly.avi"));
+    control->SetDisplayMode(MediaControl::mpFrames);
     QCOMPARE(control->Duration(), 50.0);
     QCOMPARE(control->ImageSourceWidth(), 320);
     showHost();
-    control->setCurrentPosition(17);
+    control->SetCurrentPosition(17);
     QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 17, kEventTimeoutMs);
 
     // Moved into another window, the widget gets a new render context.
     QWidget other;
     other.resize(400, 300);
-    control->videoWidget()->setParent(&other);
-    control->videoWidget()->setGeometry(0, 0, 320, 240);
-    control->videoWidget()->show();
+    control->VideoWidget()->setParent(&other);
+    control->VideoWidget()->setGeometry(0, 0, 320, 240);
+    control->VideoWidget()->show();
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
-    control->setCurrentPosition(33);
+    control->SetCurrentPosition(33);
     QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 33, kEventTimeoutMs);
-    control->videoWidget()->setParent(host.get());
+    control->VideoWidget()->setParent(host.get());
 }
 
 void MediaControlTest::mouseEventsCarryButtonsShiftAndPixels_data() {
@@ -548,7 +548,7 @@ void MediaControlTest::mouseEventsCarryButtonsShiftAndPixels() {
     QFETCH(int, buttonCode);
     QFETCH(int, shiftCode);
     open("video25.avi");
-    QWidget* video = control->videoWidget();
+    QWidget* video = control->VideoWidget();
     QSignalSpy downs(control.get(), &MediaControl::MouseDown);
     QSignalSpy moves(control.get(), &MediaControl::MouseMove);
     QSignalSpy ups(control.get(), &MediaControl::MouseUp);
@@ -578,24 +578,24 @@ void MediaControlTest::mouseEventsCarryButtonsShiftAndPixels() {
 }
 
 void MediaControlTest::cursorTypeShowsHandOrArrow() {
-    QWidget* video = control->videoWidget();
-    control->setCursorType(1);
+    QWidget* video = control->VideoWidget();
+    control->SetCursorType(1);
     QCOMPARE(control->CursorType(), 1);
     QCOMPARE(video->cursor().shape(), Qt::PointingHandCursor);
-    control->setCursorType(0);
+    control->SetCursorType(0);
     QCOMPARE(control->CursorType(), 0);
     QCOMPARE(video->cursor().shape(), Qt::ArrowCursor);
 }
 
 void MediaControlTest::theOverlayDrawsOverThePicture() {
     open("video25.avi");
-    control->setCurrentPosition(7);
+    control->SetCurrentPosition(7);
     QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 7, kEventTimeoutMs);
     const QRect mark(10, 180, 40, 40);
-    control->videoWidget()->setOverlayPainter(
+    control->VideoWidget()->SetOverlayPainter(
         [mark](QPainter& painter) { painter.fillRect(mark, Qt::red); });
 
-    const QImage picture = control->videoWidget()->grabPicture();
+    const QImage picture = control->VideoWidget()->GrabPicture();
     QCOMPARE(picture.pixelColor(mark.center()), QColor(Qt::red));
     QCOMPARE(numberInPicture(picture), 7);
 }

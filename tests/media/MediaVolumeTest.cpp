@@ -19,7 +19,7 @@ class MediaVolumeTest : public testing::TestWithParam<VolumeCase> {};
 }  // namespace
 
 TEST_P(MediaVolumeTest, MapsToMpvVolume) {
-    EXPECT_NEAR(mpvVolumeForLevel(GetParam().level), GetParam().mpvVolume, 0.005);
+    EXPECT_NEAR(MpvVolumeForLevel(GetParam().level), GetParam().mpvVolume, 0.005);
 }
 
 // The player's levels 11..1 send 0, -400, ..., -4000; level 0 sends -10000.
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, MediaVolumeTest,
 TEST(MediaVolumeScaleTest, EveryLevelSoundsItsDecibelsBelowFull) {
     // mpv's gain is (volume / 100)^3.
     for (int level = -9999; level <= 0; level += 37) {
-        const double gain = std::pow(mpvVolumeForLevel(level) / 100, 3);
+        const double gain = std::pow(MpvVolumeForLevel(level) / 100, 3);
         EXPECT_NEAR(2000 * std::log10(gain), level, 1e-6) << "level " << level;
     }
 }

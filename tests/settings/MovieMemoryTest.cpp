@@ -211,6 +211,10 @@ TEST(Bookmarks, AddMoveAndRefuse) {
         {"titles are compared exactly",
          {{100, "a", true}, {200, "A", true}},
          {{100, "a"}, {200, "A"}}},
+        // The settings file takes ";" for a comment: such a title would come back cut.
+        {"a title with a semicolon is refused",
+         {{100, "Act 1; the vault", false}, {200, "Act 1", true}},
+         {{200, "Act 1"}}},
     };
     for (const BookmarkCase& c : cases) {
         SCOPED_TRACE(c.name);
