@@ -24,8 +24,13 @@ std::optional<QStringList> ReadPlaylistFile(const QString& path) {
     const std::optional<QStringList> lines = ReadTextFileLines(path);
     if (!lines) return std::nullopt;
     const QString folder = info.absolutePath() + u'/';
+    return PlaylistEntries(*lines, folder, VolumeRootOf(folder));
+}
+
+QStringList PlaylistEntries(const QStringList& lines, const QString& folder,
+                            const QString& volumeRoot) {
     QStringList entries;
-    for (const QString& line : *lines) {
+    for (const QString& line : lines) {
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         // Other players write local files as URLs too; any other URL (http, ...) is no path
         // and stays as it stands, for the player to stream.
@@ -34,8 +39,9 @@ std::optional<QStringList> ReadPlaylistFile(const QString& path) {
             continue;
         }
         const QString name = FromWindowsPath(line);
+        if (name.isEmpty() || name == u"/") continue;
         if (IsDrivePath(name))
-            entries.append(MapDrivePath(name, VolumeRootOf(folder)));
+            entries.append(MapDrivePath(name, volumeRoot));
         else if (IsAbsolutePath(name))
             entries.append(name);
         else

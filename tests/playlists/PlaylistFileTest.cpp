@@ -74,6 +74,38 @@ TEST(PlaylistFile, ADriveLetterLineIsAnAbsolutePath) {
     EXPECT_TRUE(entries->first().startsWith(u'/')) << entries->first().toStdString();
 }
 
+struct EntryCase {
+    const char* Line;
+    const char* Entry;  // nullptr: the line is no entry
+};
+
+TEST(PlaylistFile, EachLineIsPlacedOrPassedOver) {
+    const EntryCase cases[] = {
+        {"a.mp3", "/lists/a.mp3"},
+        {"\\music\\c.mp3", "/lists/music/c.mp3"},
+        {"/home/u/d.ogg", "/home/u/d.ogg"},
+        {"D:\\clips\\e.mpg", "/media/disc/clips/e.mpg"},
+        {"file:///home/u/f%20g.ogg", "/home/u/f g.ogg"},
+        {"#EXTINF:12,Title", nullptr},
+        {"", nullptr},
+        // A line of nothing but a separator names the list's folder, no file.
+        {"\\", nullptr},
+        {"/", nullptr},
+    };
+    for (const EntryCase& c : cases) {
+        const QStringList entries =
+            PlaylistEntries({QString::fromLatin1(c.Line)}, QStringLiteral("/lists/"),
+                            QStringLiteral("/media/disc/"));
+        if (c.Entry) {
+            EXPECT_EQ(entries, QStringList{QString::fromLatin1(c.Entry)}) << c.Line;
+        } else {
+            EXPECT_TRUE(entries.isEmpty()) << c.Line;
+        }
+    }
+}
+
+TEST(PlaylistFile, ADeviceIsNoListFile) { EXPECT_FALSE(ReadPlaylistFile("/dev/zero")); }
+
 TEST(PlaylistEditing, AddAppendsFilesAndTheEntriesOfListFiles) {
     const test::TempDisc dir;
     const QString list = dir.write("x/more.LST", {"# two", "b.avi", "c.mp3"});
