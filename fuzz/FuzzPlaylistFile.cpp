@@ -1,5 +1,5 @@
 // Any bytes as a playlist file (.LST, .M3U): every entry read is an absolute path other than the
-// list's folder, whatever the lines hold.
+// list's folder, or a URL line kept as it stands, whatever the lines hold.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lumora::PlaylistEntries(lines, folder, QStringLiteral("/media/fuzz/"));
     if (entries.size() > lines.size()) std::abort();
     for (const QString& entry : entries)
-        if (!entry.startsWith(u'/') || entry == folder) std::abort();
+        if (entry == folder || (!entry.startsWith(u'/') && !lines.contains(entry))) std::abort();
     return 0;
 }

@@ -34,8 +34,13 @@ QStringList PlaylistEntries(const QStringList& lines, const QString& folder,
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         // Other players write local files as URLs too; any other URL (http, ...) is no path
         // and stays as it stands, for the player to stream.
-        if (const QUrl url(line); IsUrl(line)) {
-            entries.append(url.isLocalFile() ? url.toLocalFile() : line);
+        if (IsUrl(line)) {
+            const QUrl url(line);
+            const QString local = url.isLocalFile() ? url.toLocalFile() : QString();
+            if (!url.isLocalFile())
+                entries.append(line);
+            else if (local.startsWith(u'/') && local != u"/")
+                entries.append(local);
             continue;
         }
         const QString name = FromWindowsPath(line);

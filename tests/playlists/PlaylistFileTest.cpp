@@ -26,6 +26,7 @@ TEST(PlaylistFile, ReadsCommentsRelativeNamesDrivesAndUrls) {
                                                               "sub\\clip.avi\r\n"
                                                               "/abs/movie.avi\r\n"
                                                               "file:///abs/with%20space.avi\r\n"
+                                                              "file://\r\n"
                                                               "# a comment\r\n"
                                                               "../up.wav\n")
                                                    .toUtf8());
