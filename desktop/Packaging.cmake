@@ -2,13 +2,16 @@
 # `cmake --install` installs, under /usr.
 set(CPACK_PACKAGE_NAME lumora)
 set(CPACK_PACKAGE_VENDOR "Orvane")
-set(CPACK_PACKAGE_CONTACT "Lumora developers <lumora@localhost>")
+set(LUMORA_PACKAGE_MAINTAINER "Lumora developers <lumora@localhost>" CACHE STRING
+  "The Debian package's maintainer")
+set(CPACK_PACKAGE_CONTACT "${LUMORA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "movie-disc player with menus, and its authoring tool")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Lumora plays movie discs: a CD, or a folder on a hard disk, whose feature film, audio\n\
-languages, subtitles, special features and menu are described by one text file, LUMO.INI.\n\
-The player, lumop, also plays media files from a playlist; discwright writes the\n\
-description files, and lumo-check reports what the player says of one.")
+  "Lumora plays movie discs: a CD, or a folder on a hard disk, whose feature\n\
+film, audio languages, subtitles, special features and menu are described\n\
+by one text file, LUMO.INI. The player, lumop, also plays media files from\n\
+a playlist; discwright writes the description files, and lumo-check reports\n\
+what the player says of one.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
