@@ -41,6 +41,7 @@ constexpr std::array kPopups = {
     PopupRow{Popup::DocumentationMissing, 12, "Docs\\Documentation.HTML|File not found!"},
     PopupRow{Popup::SerialPortUnopened, 12,
              "Unable to open serial port!|Check your remote|control settings."},
+    PopupRow{Popup::EjectFailure, 12, "Unable to eject the disc|%1|%2"},
 };
 
 }  // namespace

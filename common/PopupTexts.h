@@ -27,6 +27,7 @@ enum class Popup {
     AudioCopyFailure,
     DocumentationMissing,
     SerialPortUnopened,  // at start-up
+    EjectFailure,        // drive, reason
 };
 
 // The popup text: its size, a blank, then the lines with the arguments filled in.
