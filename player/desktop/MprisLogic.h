@@ -38,7 +38,6 @@ struct MprisState {
     qint64 PositionUs() const { return FramesToUs(PositionFrame); }
     double Volume() const;  // the level over 0..1
     qint64 FramesToUs(int frames) const;
-    bool operator==(const MprisState&) const = default;
 };
 
 // The media controls' view of a --remote state object.
