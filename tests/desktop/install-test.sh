@@ -40,7 +40,7 @@ done
 
 # The file types: the globs that update-mime-database builds from the package, and the types the
 # desktop entries claim.
-update-mime-database "$prefix/share/mime"
+XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime"
 for glob in '*.lum' 'lumo.ini' '*.lst'; do
   grep -qi ":$glob\$\|:$glob:" "$prefix/share/mime/globs2" || fail "no file type for $glob"
 done
@@ -55,6 +55,13 @@ cp -a "$prefix" "$work/moved"
 rm -rf "$prefix"
 cp -a "$demo" "$work/disc"
 cp "$source/tests/desktop/play-installed.sh" "$work/play-installed.sh"
+# A sanitizer build's leak suppressions lie in the source folder, out of the player's sight too.
+case "${LSAN_OPTIONS:-}" in
+  *suppressions=*)
+    cp "$source/tests/lsan.supp" "$work/lsan.supp"
+    export LSAN_OPTIONS="suppressions=$work/lsan.supp"
+    ;;
+esac
 if [ "$(id -u)" -eq 0 ]; then hide="unshare --mount"; else hide="unshare --mount --map-root-user"; fi
 # The build folder may lie inside the source folder or apart from it.
 $hide sh -c 'mount -t tmpfs none "$2" && { [ ! -d "$1" ] || mount -t tmpfs none "$1"; } &&
