@@ -43,6 +43,7 @@ constexpr std::array kPopups = {
              "Unable to open serial port!|Check your remote|control settings."},
     PopupRow{Popup::BookmarksFull, 12,
              "This movie has|100 bookmarks already.|Give an existing title|to move that one."},
+    PopupRow{Popup::EjectFailure, 12, "Unable to eject the disc|%1|%2"},
 };
 
 }  // namespace

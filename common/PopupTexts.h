@@ -28,6 +28,7 @@ enum class Popup {
     DocumentationMissing,
     SerialPortUnopened,  // at start-up
     BookmarksFull,
+    EjectFailure,  // drive, reason
 };
 
 // The popup text: its size, a blank, then the lines with the arguments filled in.

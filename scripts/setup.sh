@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   ffmpeg xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
   fonts-liberation2 fonts-ocr-a
+  librsvg2-bin desktop-file-utils appstream dbus playerctl weston qt6-wayland
 )
 
 missing=()
