@@ -44,6 +44,7 @@ constexpr std::array kPopups = {
     PopupRow{Popup::SerialPortNotReopened, 14, "Unable to open|serial port."},
     PopupRow{Popup::BookmarksFull, 12,
              "This movie has|100 bookmarks already.|Give an existing title|to move that one."},
+    PopupRow{Popup::EjectFailure, 12, "Unable to eject the disc|%1|%2"},
 };
 
 }  // namespace

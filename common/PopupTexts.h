@@ -29,6 +29,7 @@ enum class Popup {
     SerialPortUnopened,     // at start-up
     SerialPortNotReopened,  // after the configuration dialog
     BookmarksFull,
+    EjectFailure,  // drive, reason
 };
 
 // The popup text: its size, a blank, then the lines with the arguments filled in.

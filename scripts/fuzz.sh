@@ -13,8 +13,10 @@ for target in build/fuzz/bin/fuzz_*; do
   mkdir -p "$corpus"
   cp -n fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $name for ${seconds}s"
-  # A small quarantine: the freed blocks ASan holds back are not taken for a runaway, which the
-  # memory limit still catches.
+  # ASan holds freed blocks back (256 MB of them by default) to catch their use after free; with
+  # their red zones and shadow that made the settings target's resident memory climb to about
+  # 1 GB. No leak: a fixed corpus replayed 10 or 40 times leaves the same blocks live. A small
+  # quarantine keeps the memory limit for real runaways.
   ASAN_OPTIONS=quarantine_size_mb=16 "$target" -max_total_time="$seconds" -max_len=65536 \
     -rss_limit_mb=2048 -artifact_prefix="build/fuzz/$name-" -print_final_stats=1 "$corpus" \
     2>build/fuzz/"$name".log ||

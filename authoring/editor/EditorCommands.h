@@ -68,5 +68,9 @@ inline constexpr const char* kInsertFilters[] = {
     "Extracted IFO Files (*.INI *.ini)",
     "All Files (*)",
 };
+// The filter the IFO chapter import's open dialog starts with, and the one it adds for a DVD's
+// own files.
+inline constexpr int kIfoFilter = 5;
+inline constexpr const char* kDvdFilter = "DVD Video Files (*.IFO *.ifo)";
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -24,9 +25,12 @@
 #include "authoring/editor/DescriptionParse.h"
 #include "authoring/editor/DescriptionVerdict.h"
 #include "authoring/editor/EditorInserts.h"
+#include "authoring/editor/IfoChapters.h"
 #include "authoring/previews/TfrmPicture.h"
 #include "authoring/previews/TfrmVideo.h"
+#include "platform/dvd/DvdTitles.h"
 #include "platform/system/DiscPaths.h"
+#include "platform/system/TextFile.h"
 
 namespace lumora {
 namespace {
@@ -227,7 +231,7 @@ void TfrmEditor::Run(const EditorMenuItem& item, int index) {
         case EditorAction::ToggleAddCd1:
             return;
         case EditorAction::ImportIfo:
-            return NotYet(this, QStringLiteral("The IFO chapter import"));
+            return ImportIfoChapters(target);
         case EditorAction::InsertPageSkeleton:
             return insert(PageSkeleton());
         case EditorAction::InsertSelectionSkeleton:
@@ -297,6 +301,59 @@ void TfrmEditor::InsertFile(int index) {
     if (command->Parses) ParseDescription();
     if (command->OpensVideo) video_.OpenVideo(file);
     if (command->LoadsPicture) picture_.LoadPicture(file);
+}
+
+void TfrmEditor::ImportIfoChapters(QPlainTextEdit* pane) {
+    QStringList filters;
+    for (const char* filter : kInsertFilters) filters.append(QLatin1String(filter));
+    // A DVD's own files too, before "All Files".
+    filters.insert(filters.size() - 1, QLatin1String(kDvdFilter));
+    QString chosenFilter = filters[kIfoFilter - 1];
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open"), descriptionFolder_,
+                                     filters.join(QStringLiteral(";;")), &chosenFilter);
+    if (file.isEmpty()) return;
+    if (file.endsWith(QStringLiteral(".IFO"), Qt::CaseInsensitive))
+        return ImportDvdChapters(pane, file);
+    bool ok = false;
+    QString rateText =
+        QInputDialog::getText(this, QStringLiteral("Import converted IFO file"),
+                              QStringLiteral("Enter FPS Rate for movie in 1/1000th frames:"),
+                              QLineEdit::Normal, QString::number(kIfoPresetMilliRate), &ok);
+    if (!ok) rateText = QString::number(kIfoPresetMilliRate);
+    const std::optional<int> rate = IfoMilliRate(rateText);
+    if (!rate)
+        return ShowError(this, QStringLiteral("'%1' is not a valid integer value.").arg(rateText));
+    const std::optional<QStringList> lines = ReadTextFileLines(file);
+    if (!lines)
+        return ShowError(this,
+                         QStringLiteral("%1 cannot be read.").arg(QFileInfo(file).fileName()));
+    const IfoImport import = ReadIfoChapters(*lines, *rate);
+    InsertAtCaret(pane, IfoChapterLines(import.Chapters));
+    if (!import.Error.isEmpty())
+        return ShowError(this, QStringLiteral("Line %1 of %2: %3 The chapters before it were "
+                                              "imported.")
+                                   .arg(import.ErrorLine)
+                                   .arg(QFileInfo(file).fileName(), import.Error));
+    if (import.Chapters.empty())
+        QMessageBox::information(
+            this, kCaption,
+            QStringLiteral("%1 names no chapter start.").arg(QFileInfo(file).fileName()));
+    if (!import.Notes.isEmpty()) QMessageBox::information(this, kCaption, import.Notes.join(u'\n'));
+}
+
+void TfrmEditor::ImportDvdChapters(QPlainTextEdit* pane, const QString& file) {
+    const DvdTitles dvd = ReadDvdTitles(file);
+    if (!dvd.Error.isEmpty()) return ShowError(this, dvd.Error);
+    QStringList choices;
+    for (const DvdTitle& title : dvd.Titles) choices.append(DvdTitleText(title));
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Import chapters from a DVD"),
+                                                 QStringLiteral("Title:"), choices, 0, false, &ok);
+    if (!ok) return;
+    const DvdTitle& title =
+        dvd.Titles[static_cast<size_t>(std::max<qsizetype>(0, choices.indexOf(chosen)))];
+    InsertAtCaret(pane, IfoChapterLines(ChaptersOfTitle(title)));
 }
 
 void TfrmEditor::InsertAtCaret(QPlainTextEdit* pane, const QString& text) {

@@ -1,5 +1,6 @@
-// discwright: the authoring tool. "discwright --format IN [OUT]" normalises a description as the
-// editor's Open and Save would, without a window.
+// discwright: the authoring tool. "discwright [FILE...]" opens each description as File > Open
+// does (how the desktop opens a description with it); "discwright --format IN [OUT]" normalises a
+// description as the editor's Open and Save would, without a window.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
@@ -40,5 +41,6 @@ int main(int argc, char* argv[]) {
     // The whole screen also where no window manager maximises windows.
     frame.setGeometry(frame.screen()->availableGeometry());
     frame.showMaximized();
+    for (const QString& path : QCoreApplication::arguments().mid(1)) frame.OpenDescription(path);
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace lumora {
 
@@ -20,9 +21,14 @@ class Drives {
 };
 
 // The machine's optical drives: labels of the media mounted at a root, doors through the
-// CD-ROM ioctls on the device behind the root (from the mount table, else from fstab).
+// CD-ROM ioctls on the device behind the root (from the mount table, else from fstab); a mounted
+// disc is unmounted and ejected through UDisks2 (UDisksEject.h).
 class OpticalDrives : public Drives {
   public:
+    // Told when a mounted disc could not be ejected: the drive's root and why (the door of a
+    // drive whose disc is not mounted opens as before, fire and forget).
+    std::function<void(const QString& root, const QString& reason)> EjectFailed;
+
     QString VolumeLabel(const QString& root) override;
     void OpenCdDoor(const QString& root) override;
     void CloseCdDoor(const QString& root) override;

@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <fcntl.h>
 #include <linux/cdrom.h>
 #include <sys/ioctl.h>
@@ -7,8 +8,11 @@
 #include <QFile>
 #include <QStorageInfo>
 #include <QStringList>
+#include <cstring>
+#include <optional>
 
 #include "platform/drives/Drives.h"
+#include "platform/drives/UDisksEject.h"
 
 namespace lumora {
 namespace {
@@ -65,13 +69,15 @@ QString DeviceOf(const QString& root) {
     return {};
 }
 
-void DoorRequest(const QString& root, unsigned long request) {
+// The ioctl on the device behind root; errno when it fails, 0 otherwise (also without a device).
+int DoorRequest(const QString& root, unsigned long request) {
     const QString device = DeviceOf(root);
-    if (!device.startsWith(u'/')) return;
+    if (!device.startsWith(u'/')) return 0;
     const int fd = ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return;
-    ::ioctl(fd, request, 0);
+    if (fd < 0) return errno;
+    const int error = ::ioctl(fd, request, 0) < 0 ? errno : 0;
     ::close(fd);
+    return error;
 }
 
 }  // namespace
@@ -91,7 +97,29 @@ QString OpticalDrives::VolumeLabel(const QString& root) {
     return QStorageInfo(root).name();
 }
 
-void OpticalDrives::OpenCdDoor(const QString& root) { DoorRequest(root, CDROMEJECT); }
+void OpticalDrives::OpenCdDoor(const QString& root) {
+    const std::optional<MountEntry> mounted = root.isEmpty() ? std::nullopt : MountedAt(root);
+    // A mounted disc is unmounted by UDisks2 first, as the desktop does; only an optical drive's,
+    // never a hard disk's folder that stands for a drive.
+    if (!mounted || !IsOptical(*mounted) || !mounted->Device.startsWith(u'/')) {
+        DoorRequest(root, CDROMEJECT);
+        return;
+    }
+    EjectThroughUDisks(mounted->Device,
+                       [root, report = EjectFailed](UDisksOutcome outcome, const QString& reason) {
+                           if (outcome == UDisksOutcome::Ejected) return;
+                           QString why = reason;
+                           if (outcome == UDisksOutcome::Unavailable) {
+                               const int error = DoorRequest(root, CDROMEJECT);
+                               if (error == 0) return;
+                               why = error == EBUSY ? QStringLiteral(
+                                                          "The disc is in use and nothing here can "
+                                                          "unmount it (UDisks2 is not running).")
+                                                    : QString::fromLocal8Bit(std::strerror(error));
+                           }
+                           if (report) report(root, why);
+                       });
+}
 
 void OpticalDrives::CloseCdDoor(const QString& root) { DoorRequest(root, CDROMCLOSETRAY); }
 

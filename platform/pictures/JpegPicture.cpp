@@ -2,10 +2,13 @@
 
 #include <jpeglib.h>
 
-#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <optional>
+
+#include "platform/system/RegularFile.h"
 
 namespace lumora {
 namespace {
@@ -97,12 +100,14 @@ JpegPicture ReadJpegPicture(const QByteArray& data, int maxSide) {
 }
 
 JpegPicture ReadJpegPictureFile(const QString& path, int maxSide) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QImage(), QStringLiteral("File not found"), QString()};
-    if (file.size() > kMaxFileBytes)
-        return {QImage(), QStringLiteral("picture too large"), QString()};
-    return ReadJpegPicture(file.readAll(), maxSide);
+    // A device, FIFO or folder that a disc names is refused unopened.
+    QString error;
+    const std::optional<QByteArray> data = ReadRegularFile(path, kMaxFileBytes, &error);
+    if (!data) {
+        if (!QFileInfo::exists(path)) error = QStringLiteral("File not found");
+        return {QImage(), error, QString()};
+    }
+    return ReadJpegPicture(*data, maxSide);
 }
 
 }  // namespace lumora

@@ -4,16 +4,47 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 
 namespace lumora {
 namespace {
 
-std::optional<QByteArray> Refuse(QString* error, const QString& reason) {
-    if (error) *error = reason;
-    return std::nullopt;
+QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The reason a file of this kind and size is not read; empty when it may be.
+QString Refusal(const struct stat& info, qint64 maxBytes) {
+    if (!S_ISREG(info.st_mode)) return QStringLiteral("Not a regular file");
+    if (info.st_size > maxBytes) return QStringLiteral("File too large");
+    return QString();
+}
+
+// An open descriptor of the regular file at path, or -1 with the reason in error. The file is
+// looked at before it is opened, so a device or FIFO is never opened at all; the open descriptor
+// is looked at again, in case another file took the name meanwhile. Non-blocking, so that even
+// then nothing waits for a writer.
+int OpenRegular(const QString& path, qint64 maxBytes, QString& error) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (::stat(name.constData(), &named) != 0) {
+        error = SystemReason();
+        return -1;
+    }
+    error = Refusal(named, maxBytes);
+    if (!error.isEmpty()) return -1;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = SystemReason();
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0)
+        error = SystemReason();
+    else
+        error = Refusal(opened, maxBytes);
+    if (error.isEmpty()) return fd;
+    ::close(fd);
+    return -1;
 }
 
 class Descriptor {
@@ -33,31 +64,39 @@ class Descriptor {
 }  // namespace
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, QString* error) {
-    // Non-blocking, so that a FIFO opens at once instead of waiting for a writer; it is refused
-    // below like every other file that is not a regular one.
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) return Refuse(error, QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0)
-        return Refuse(error, QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(info.st_mode)) return Refuse(error, QStringLiteral("Not a regular file"));
-    if (info.st_size > maxBytes) return Refuse(error, QStringLiteral("File too large"));
+    QString reason;
+    const Descriptor file(OpenRegular(path, maxBytes, reason));
+    const auto refuse = [&](const QString& why) -> std::optional<QByteArray> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (file.get() < 0) return refuse(reason);
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            return Refuse(error, QString::fromLocal8Bit(std::strerror(errno)));
+            return refuse(SystemReason());
         }
         // A file that grows while it is read is held to the same limit.
-        if (bytes.size() + got > maxBytes) return Refuse(error, QStringLiteral("File too large"));
+        if (bytes.size() + got > maxBytes) return refuse(QStringLiteral("File too large"));
         bytes.append(buffer, static_cast<qsizetype>(got));
     }
     return bytes;
+}
+
+bool OpenRegularFile(QFile& file, const QString& path, qint64 maxBytes, QString* error) {
+    QString reason;
+    const int fd = OpenRegular(path, maxBytes, reason);
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    if (fd >= 0) {
+        reason = file.errorString();
+        ::close(fd);
+    }
+    if (error) *error = reason;
+    return false;
 }
 
 }  // namespace lumora

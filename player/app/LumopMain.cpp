@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFont>
 #include <QJsonDocument>
+#include <QTimer>
 #include <cstdio>
 
+#include "platform/system/ProgramData.h"
 #include "player/app/HandOver.h"
 #include "player/app/InstanceChannel.h"
 #include "player/app/ShutdownSignals.h"
@@ -19,7 +21,11 @@
 #include "player/app/StartArguments.h"
 #include "player/commands/PlayerCommands.h"
 #include "player/controlbar/BarLayout.h"
+#include "player/desktop/MediaKeys.h"
+#include "player/desktop/MprisService.h"
 #include "player/engine/Player.h"
+#include "player/engine/PlayerEngine.h"
+#include "player/engine/Transport.h"
 #include "player/settings/SettingsEnvironment.h"
 
 namespace {
@@ -64,9 +70,12 @@ int RunRemote(const QStringList& words) {
 }
 
 // What a second start hands the running player: its command line, when it has one and the
-// program's folder takes files; otherwise it only ends.
+// program's folder takes files or the program is an installed one (whose folder is read-only by
+// design, unlike a player started from a CD); otherwise it only ends.
 std::optional<QJsonObject> HandOverFor(const QStringList& arguments) {
-    if (arguments.isEmpty() || !lumora::IsFolderWritable(QCoreApplication::applicationDirPath()))
+    const QString programDir = QCoreApplication::applicationDirPath();
+    if (arguments.isEmpty() ||
+        (lumora::InstalledDataDir(programDir).isEmpty() && !lumora::IsFolderWritable(programDir)))
         return std::nullopt;
     return lumora::HandOverRequest({arguments, QDir::currentPath()});
 }
@@ -138,6 +147,27 @@ void Act(lumora::Player& player, const QJsonObject& request) {
         player.QueueRemoteRequest([&player] { player.ShutDown(); });
 }
 
+// The desktop's media controls reach the player as the remote channel does: each request runs
+// in its turn.
+lumora::MprisPlayerLink MprisLinkTo(lumora::Player& player) {
+    return {
+        [&player] { return player.StateJson(); },
+        [&player](int n) {
+            player.QueueRemoteRequest([&player, n] { player.DispatchCommand(n); });
+        },
+        [&player](int frame, int length) {
+            player.QueueRemoteRequest([&player, frame, length] {
+                player.Engine().Shuttle().SeekToBarPosition(frame, length);
+            });
+        },
+        [&player](const QString& path) {
+            player.QueueRemoteRequest(
+                [&player, path] { player.ReceiveCommandLine({path}, QDir::currentPath()); });
+        },
+        [&player] { player.QueueRemoteRequest([&player] { player.ShutDown(); }); },
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,5 +216,10 @@ int main(int argc, char** argv) {
     }
     const lumora::ShutdownSignals endOnSignal([&] { player.ShutDown(); });
     player.InitialisePlayer(start.Arguments, QDir::currentPath());
+    lumora::MprisService mpris(MprisLinkTo(player));
+    const lumora::MediaKeys mediaKeys([&mpris](lumora::MprisRequest r) { mpris.Request(r); });
+    // On the bus once the windows are up, so that start-up does not wait for it; without a
+    // session bus the player simply goes without.
+    QTimer::singleShot(0, &mpris, &lumora::MprisService::Register);
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <array>
 
+#include "platform/system/ProgramData.h"
+
 namespace lumora {
 namespace {
 
@@ -107,7 +109,7 @@ constexpr std::array kSkinFiles = {
 std::span<const SkinFile> SkinFiles() { return kSkinFiles; }
 
 QString SkinsFolder(const QString& programDir) {
-    return programDir + (programDir.endsWith(u'/') ? "" : "/") + QStringLiteral("Skins/");
+    return ProgramDataPath(programDir, QStringLiteral("Skins")) + u'/';
 }
 
 QStringList InstalledSkins(const QString& skinsFolder) {

@@ -21,7 +21,8 @@ struct SkinFile {
 
 std::span<const SkinFile> SkinFiles();
 
-// The skins folder beside the program, and the skins it offers: every entry whose name does not
+// The skins folder beside the program (or in the installed data folder, see ProgramData.h), and
+// the skins it offers: every entry whose name does not
 // begin with "." (a plain file too: setting it fails like a broken skin), sorted by name.
 QString SkinsFolder(const QString& programDir);
 QStringList InstalledSkins(const QString& skinsFolder);

@@ -2,14 +2,17 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 
 #include "platform/pictures/JpegPicture.h"
+#include "platform/system/RegularFile.h"
 #include "player/controlbar/SkinFiles.h"
 
 namespace lumora {
 namespace {
+
+// The largest skin file read: a bitmap of the largest side allowed, uncompressed, is far below.
+constexpr qint64 kMaxSkinFileBytes = 256LL * 1024 * 1024;
 
 bool SizeAllowed(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxSkinPictureSide && height <= kMaxSkinPictureSide;
@@ -33,9 +36,8 @@ QImage ReadJpegData(const QByteArray& data) {
 }
 
 QImage ReadJpeg(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
-    return ReadJpegData(file.readAll());
+    const std::optional<QByteArray> data = ReadRegularFile(path, kMaxSkinFileBytes);
+    return data ? ReadJpegData(*data) : QImage();
 }
 
 QImage ReadBitmapData(const QByteArray& data) {
@@ -48,9 +50,8 @@ QImage ReadBitmapData(const QByteArray& data) {
 }
 
 QImage ReadBitmap(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
-    return ReadBitmapData(file.readAll());
+    const std::optional<QByteArray> data = ReadRegularFile(path, kMaxSkinFileBytes);
+    return data ? ReadBitmapData(*data) : QImage();
 }
 
 SkinLoadResult LoadSkinFolder(const QString& folder) {

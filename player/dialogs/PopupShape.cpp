@@ -1,5 +1,7 @@
 #include "player/dialogs/PopupShape.h"
 
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPolygon>
 
 namespace lumora {
@@ -18,5 +20,16 @@ QPainterPath PopupShape(QSize size) {
 }
 
 QRegion PopupRegion(QSize size) { return QRegion(PopupShape(size).toFillPolygon().toPolygon()); }
+
+void PaintPopupFace(QPainter& painter, QSize size, QColor top, QColor bottom, QColor edge) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, size.height());
+    face.setColorAt(0, top);
+    face.setColorAt(1, bottom);
+    const QPainterPath shape = PopupShape(size);
+    painter.fillPath(shape, face);
+    painter.setPen(QPen(edge, 2));
+    painter.drawPath(shape);
+}
 
 }  // namespace lumora

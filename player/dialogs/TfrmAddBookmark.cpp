@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -75,13 +74,8 @@ std::optional<QString> TfrmAddBookmark::AskBookmarkTitle(const QString& position
 
 void TfrmAddBookmark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, height());
-    face.setColorAt(0, QColor(0x3a, 0x4c, 0x7c));
-    face.setColorAt(1, QColor(0x10, 0x18, 0x30));
-    painter.fillPath(PopupShape(size()), face);
-    painter.setPen(QPen(QColor(0x90, 0xa8, 0xe0), 2));
-    painter.drawPath(PopupShape(size()));
+    PaintPopupFace(painter, size(), QColor(0x3a, 0x4c, 0x7c), QColor(0x10, 0x18, 0x30),
+                   QColor(0x90, 0xa8, 0xe0));
 }
 
 void TfrmAddBookmark::keyPressEvent(QKeyEvent* event) {

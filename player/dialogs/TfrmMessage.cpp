@@ -79,13 +79,8 @@ void TfrmMessage::ClosePopup() {
 
 void TfrmMessage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0x3a, 0x3f, 0x5c));
-    fill.setColorAt(1, QColor(0x12, 0x14, 0x24));
-    painter.fillPath(PopupShape(size()), fill);
-    painter.setPen(QPen(QColor(0x9a, 0xa4, 0xd6), 2));
-    painter.drawPath(PopupShape(size()));
+    PaintPopupFace(painter, size(), QColor(0x3a, 0x3f, 0x5c), QColor(0x12, 0x14, 0x24),
+                   QColor(0x9a, 0xa4, 0xd6));
 }
 
 void TfrmMessage::mouseReleaseEvent(QMouseEvent*) { FormClick(); }

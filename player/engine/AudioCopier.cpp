@@ -5,13 +5,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <limits>
+
+#include "platform/system/RegularFile.h"
 
 namespace lumora {
 
 AudioCopyResult CopyAudioFile(const QString& source, const QString& target,
                               const std::function<bool(qint64, qint64)>& progress) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return AudioCopyResult::Failed;
+    // Only a regular file is copied: a device would fill the disk, a FIFO would never end.
+    QFile in;
+    if (!OpenRegularFile(in, source, std::numeric_limits<qint64>::max()))
+        return AudioCopyResult::Failed;
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) return AudioCopyResult::Failed;
     // Written under a temporary name and put in place whole; dropped unless committed.
     QSaveFile out(target);

@@ -13,6 +13,7 @@
 
 #include "common/ApplicationTitle.h"
 #include "common/PopupTexts.h"
+#include "platform/system/ProgramData.h"
 #include "player/controlbar/KeyMap.h"
 #include "player/controlbar/KeyUpFilter.h"
 #include "player/controlbar/RingHitTest.h"
@@ -137,7 +138,7 @@ void BarInput::FollowBar() {
 }
 
 void BarInput::OpenDocumentation() {
-    const QString path = programDir_ + QString::fromLatin1(kDocumentation);
+    const QString path = ProgramDataPath(programDir_, QString::fromLatin1(kDocumentation));
     if (QFileInfo::exists(path))
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     else

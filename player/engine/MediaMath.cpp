@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/osd/OsdTexts.h"
+
 namespace lumora {
 
 int VolumeForLevel(int level) {
@@ -68,6 +70,11 @@ QStringList TimeMarkLabels(int count, int movieFrames, double frameRate) {
 }
 
 int TimeMarkCount(int screenWidth) { return screenWidth / 56 - 2; }
+
+QString FramePositionText(int frame, double frameRate) {
+    const int seconds = frameRate > 0 ? static_cast<int>(frame / frameRate) : 0;
+    return OsdTimeText(seconds);
+}
 
 QRect MovieWindowFrame(const QRect& controlBar, QSize picture, QSize frame, const QRect& screen) {
     const int outerWidth = picture.width() + frame.width();

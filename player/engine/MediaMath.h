@@ -44,6 +44,10 @@ QStringList TimeMarkLabels(int count, int movieFrames, double frameRate);
 // How many time marks a screen of this width has.
 int TimeMarkCount(int screenWidth);
 
+// A movie frame as the add-bookmark popup shows it: the whole seconds passed at frameRate as
+// hh:mm:ss (00:00:00 without a rate).
+QString FramePositionText(int frame, double frameRate);
+
 // The movie window's frame, centred above the control bar's frame and touching it; the picture is
 // its client area and frame the room its window frame takes around it. The window is moved onto
 // screen where it would reach past an edge (a window larger than the screen keeps its top left

@@ -6,9 +6,9 @@
 
 #include "common/PopupTexts.h"
 #include "player/engine/DisplayRefresh.h"
+#include "player/engine/MediaMath.h"
 #include "player/engine/MoviePlayback.h"
 #include "player/engine/StateReport.h"
-#include "player/osd/OsdTexts.h"
 #include "player/settings/MovieMemory.h"
 #include "player/settings/SettingsValues.h"
 
@@ -47,10 +47,9 @@ MovieBookmarks::MovieBookmarks(PlayerContext& context) : context_(context) {
 void MovieBookmarks::AddBookmark() {
     if (!popup_ || popupOpen_ || !CurrentRecord(context_.Settings)) return;
     const int frame = context_.Parts.Movie->CurrentMovieFrame();
-    const double rate = context_.Session.FrameRate;
-    const int seconds = rate > 0 ? static_cast<int>(frame / rate) : 0;
     popupOpen_ = true;
-    const std::optional<QString> title = popup_->AskBookmarkTitle(OsdTimeText(seconds));
+    const std::optional<QString> title =
+        popup_->AskBookmarkTitle(FramePositionText(frame, context_.Session.FrameRate));
     popupOpen_ = false;
     // The record is looked up again: the popup runs events, and a stop may have come meanwhile.
     LumoraSettings& settings = context_.Settings;

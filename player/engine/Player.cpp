@@ -130,6 +130,9 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
         barInput_->HandleKeyUp(scanCode, isF4, altOnly);
     };
     AddStateRows();
+    drives_->EjectFailed = [this](const QString& root, const QString& reason) {
+        frmMessage_->ShowMessagePopup(PopupMessage(Popup::EjectFailure, {root, reason}), false);
+    };
     connect(frmControls_.get(), &TfrmControls::FilesDropped, this,
             [this](const QStringList& paths) {
                 for (const QString& path : paths) engine_->Modes().DropFiles(path);

@@ -71,6 +71,7 @@ class Player : public QObject {
 
     TfrmMessage& MessagePopup() { return *frmMessage_; }
     MediaAdapter& Media() { return *media_; }
+    PlayerEngine& Engine() { return *engine_; }
     const LumoraSettings& Settings() const { return settings_; }
 
   signals:

@@ -8,6 +8,7 @@
 
 #include "common/ApplicationTitle.h"
 #include "platform/system/DiscPaths.h"
+#include "platform/system/ProgramData.h"
 
 namespace lumora {
 
@@ -22,7 +23,10 @@ bool IsFolderWritable(const QString& folder) {
 SettingsEnvironment CurrentSettingsEnvironment() {
     SettingsEnvironment environment;
     environment.ProgramDir = QCoreApplication::applicationDirPath() + u'/';
-    environment.ProgramDirWritable = IsFolderWritable(environment.ProgramDir);
+    // An installed program (<prefix>/bin beside <prefix>/share/lumora) keeps no settings in its
+    // bin folder, even where that folder takes files.
+    environment.ProgramDirWritable = InstalledDataDir(environment.ProgramDir).isEmpty() &&
+                                     IsFolderWritable(environment.ProgramDir);
     environment.ConfigDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
         QStringLiteral("/lumora/");

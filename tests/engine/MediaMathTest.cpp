@@ -129,5 +129,22 @@ TEST(MediaMath, TheChapterIsTheHighestStartedOne) {
     EXPECT_EQ(ChapterAtFrame(*disc, 50), 0);
 }
 
+TEST(MediaMath, APositionShowsTheWholeSecondsPassed) {
+    struct Case {
+        int Frame;
+        double Rate;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {0, 25, "00:00:00"},         {93125, 25, "01:02:05"},      // 3725 s
+        {89311, 23.976, "01:02:05"}, {89310, 23.976, "01:02:04"},  // 3725.0 s and just before
+        {111639, 29.97, "01:02:05"}, {111638, 29.97, "01:02:04"}, {24, 25, "00:00:00"},
+        {500, 0, "00:00:00"},        {-25, 25, "00:00:00"},  // no rate; before the start
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FramePositionText(c.Frame, c.Rate).toStdString(), c.Text)
+            << c.Frame << " at " << c.Rate;
+}
+
 }  // namespace
 }  // namespace lumora

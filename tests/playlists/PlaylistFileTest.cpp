@@ -26,6 +26,7 @@ TEST(PlaylistFile, ReadsCommentsRelativeNamesDrivesAndUrls) {
                                                               "sub\\clip.avi\r\n"
                                                               "/abs/movie.avi\r\n"
                                                               "file:///abs/with%20space.avi\r\n"
+                                                              "file://\r\n"
                                                               "# a comment\r\n"
                                                               "../up.wav\n")
                                                    .toUtf8());
@@ -39,6 +40,31 @@ TEST(PlaylistFile, ReadsCommentsRelativeNamesDrivesAndUrls) {
     EXPECT_FALSE(ReadPlaylistFile(folder + "lists"));  // a folder
 }
 
+// Lists written by other programs (tests/../shared/testdata/playlists): LF lines, Windows paths,
+// drive paths, a parent folder, URLs.
+TEST(PlaylistFile, ListsOfOtherPlayers) {
+    const QString folder = QDir::cleanPath(QStringLiteral(LUMORA_TESTDATA_DIR "/playlists")) + u'/';
+    const std::optional<QStringList> mixed = ReadPlaylistFile(folder + "mixed.m3u");
+    ASSERT_TRUE(mixed);
+    ASSERT_EQ(mixed->size(), 7);
+    EXPECT_EQ((*mixed)[0], folder + "Alternative/Band - Song.mp3");
+    EXPECT_EQ((*mixed)[1], folder + "Classical/Other Band - New Song.mp3");
+    EXPECT_EQ((*mixed)[2], folder + "Stuff.mp3");
+    EXPECT_TRUE((*mixed)[3].startsWith(u'/') && (*mixed)[3].endsWith("More Music/Foo.mp3"))
+        << (*mixed)[3].toStdString();
+    EXPECT_EQ((*mixed)[4], folder + "../Other Music/Bar.mp3");
+    EXPECT_EQ((*mixed)[5], "http://emp.cx:8000/Listen.pls");
+    EXPECT_EQ((*mixed)[6], "http://www.example.com/~user/Mine.mp3");
+
+    const std::optional<QStringList> ext = ReadPlaylistFile(folder + "ext.m3u");
+    ASSERT_TRUE(ext);
+    ASSERT_EQ(ext->size(), 4);
+    EXPECT_TRUE((*ext)[1].endsWith("My Music/Greatest Hits/Example.ogg"))
+        << (*ext)[1].toStdString();
+    EXPECT_EQ((*ext)[2], folder + "Sample.mp3");
+    EXPECT_EQ((*ext)[3], folder + "Greatest Hits/Example.ogg");
+}
+
 TEST(PlaylistFile, ADriveLetterLineIsAnAbsolutePath) {
     const test::TempDisc dir;
     const QString list = dir.write("a.lst", {"C:\\Movies\\a.avi"});
@@ -48,6 +74,38 @@ TEST(PlaylistFile, ADriveLetterLineIsAnAbsolutePath) {
     EXPECT_TRUE(entries->first().endsWith("Movies/a.avi")) << entries->first().toStdString();
     EXPECT_TRUE(entries->first().startsWith(u'/')) << entries->first().toStdString();
 }
+
+struct EntryCase {
+    const char* Line;
+    const char* Entry;  // nullptr: the line is no entry
+};
+
+TEST(PlaylistFile, EachLineIsPlacedOrPassedOver) {
+    const EntryCase cases[] = {
+        {"a.mp3", "/lists/a.mp3"},
+        {"\\music\\c.mp3", "/lists/music/c.mp3"},
+        {"/home/u/d.ogg", "/home/u/d.ogg"},
+        {"D:\\clips\\e.mpg", "/media/disc/clips/e.mpg"},
+        {"file:///home/u/f%20g.ogg", "/home/u/f g.ogg"},
+        {"#EXTINF:12,Title", nullptr},
+        {"", nullptr},
+        // A line of nothing but a separator names the list's folder, no file.
+        {"\\", nullptr},
+        {"/", nullptr},
+    };
+    for (const EntryCase& c : cases) {
+        const QStringList entries =
+            PlaylistEntries({QString::fromLatin1(c.Line)}, QStringLiteral("/lists/"),
+                            QStringLiteral("/media/disc/"));
+        if (c.Entry) {
+            EXPECT_EQ(entries, QStringList{QString::fromLatin1(c.Entry)}) << c.Line;
+        } else {
+            EXPECT_TRUE(entries.isEmpty()) << c.Line;
+        }
+    }
+}
+
+TEST(PlaylistFile, ADeviceIsNoListFile) { EXPECT_FALSE(ReadPlaylistFile("/dev/zero")); }
 
 TEST(PlaylistEditing, AddAppendsFilesAndTheEntriesOfListFiles) {
     const test::TempDisc dir;

@@ -1,6 +1,7 @@
 // Files named by a disc are read only when they are regular files of a sane size: a device, a
 // FIFO, a folder, a link loop or a huge sparse file is refused at once, never read or waited on.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,41 @@ TEST(RegularFile, OnlyRegularFilesOfASaneSizeAreRead) {
         }
         EXPECT_EQ(ReadTextFileLines(c.path).has_value(), c.reason == nullptr) << c.name;
     }
+}
+
+// Opening some devices acts on the machine (a watchdog starts, a tape rewinds): what is no regular
+// file is refused before it is opened. inotify sees every open of the FIFO.
+TEST(RegularFile, WhatIsNoRegularFileIsNeverOpened) {
+    const test::TempDisc tmp;
+    const QString fifo = tmp.path("fifo.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(fifo).constData(), IN_OPEN), 0);
+    const Deadline deadline(20);
+    QString error;
+    EXPECT_FALSE(ReadRegularFile(fifo, kMaxTextFileBytes, &error));
+    EXPECT_EQ(error, "Not a regular file");
+    QFile file;
+    EXPECT_FALSE(OpenRegularFile(file, fifo, kMaxTextFileBytes, &error));
+    EXPECT_EQ(error, "Not a regular file");
+    EXPECT_FALSE(file.isOpen());
+    char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "the FIFO was opened";
+    ::close(watch);
+}
+
+TEST(RegularFile, OpensARegularFileForReadingInPieces) {
+    const test::TempDisc tmp;
+    const QString path = tmp.writeBytes("audio.mp3", "0123456789");
+    QFile file;
+    ASSERT_TRUE(OpenRegularFile(file, path, 10));
+    EXPECT_EQ(file.read(4), "0123");
+    EXPECT_EQ(file.readAll(), "456789");
+    QFile large;
+    QString error;
+    EXPECT_FALSE(OpenRegularFile(large, path, 9, &error));
+    EXPECT_EQ(error, "File too large");
 }
 
 TEST(RegularFile, TheLimitCountsEveryByte) {
