@@ -1,6 +1,7 @@
 #include "player/engine/Player.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -42,6 +43,8 @@ namespace {
 
 // How often requests that wait their turn look again whether it has come.
 constexpr int kRemoteRetryMs = 20;
+// Dialogs that can stand open over each other at the end.
+constexpr int kMaxNestedDialogs = 8;
 
 }  // namespace
 
@@ -287,6 +290,14 @@ void Player::ShutDown() {
     if (session_.ExitRequested) return;
     engine_->Modes().StopPlayback();
     session_.ExitRequested = true;
+    // A dialog left open (the add-bookmark popup, the playlist editor, the configuration
+    // dialog, a file dialog over one of them) would keep its own event loop running past the
+    // end: each is answered as Cancel, innermost first.
+    for (int open = 0; open < kMaxNestedDialogs; ++open) {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) break;
+        dialog->reject();
+    }
     frmMessage_->ClosePopup();
     SaveSettingsAtExit();
     remote_->CloseRemote();
