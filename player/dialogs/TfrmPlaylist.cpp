@@ -336,14 +336,15 @@ void TfrmPlaylist::paintEvent(QPaintEvent*) {
 
 bool TfrmPlaylist::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgTop_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // The event is a mouse event only for the mouse's types.
+        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-                dragging_ = mouse->button() == Qt::LeftButton;
-                dragFrom_ = mouse->globalPosition().toPoint() - pos();
+                dragging_ = mouse()->button() == Qt::LeftButton;
+                dragFrom_ = mouse()->globalPosition().toPoint() - pos();
                 return true;
             case QEvent::MouseMove:
-                if (dragging_) move(mouse->globalPosition().toPoint() - dragFrom_);
+                if (dragging_) move(mouse()->globalPosition().toPoint() - dragFrom_);
                 return true;
             case QEvent::MouseButtonRelease:
                 dragging_ = false;
