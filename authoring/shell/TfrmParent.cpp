@@ -21,7 +21,7 @@
 #include "authoring/previews/TfrmPicture.h"
 #include "authoring/previews/TfrmVideo.h"
 #include "authoring/shell/MediaTransport.h"
-#include "authoring/shell/TfrmChooseDir.h"
+#include "player/dialogs/TfrmChooseDir.h"
 #include "authoring/shell/TfrmChooseFile.h"
 #include "authoring/shell/TfrmWizardHelp.h"
 #include "authoring/shell/Tiling.h"

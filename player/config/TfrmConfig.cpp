@@ -16,7 +16,7 @@
 #include "player/config/ConfigPages.h"
 #include "player/config/KeymapTab.h"
 #include "player/config/SubtitlesPage.h"
-#include "player/config/TfrmChooseDir.h"
+#include "player/dialogs/TfrmChooseDir.h"
 
 namespace lumora {
 namespace {

@@ -14,9 +14,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "authoring/shell/TfrmChooseDir.h"
 #include "authoring/shell/TfrmChooseFile.h"
 #include "authoring/shell/TfrmWizardHelp.h"
+#include "player/dialogs/TfrmChooseDir.h"
 
 using namespace lumora;
 
@@ -38,7 +38,7 @@ void WhenShown(std::function<void(T*)> act) {
 
 QPushButton* Button(QWidget* dialog, const QString& text) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->text() == text) return button;
+        if (button->text().remove(u'&') == text) return button;
     return nullptr;
 }
 
@@ -70,28 +70,26 @@ class ChooserDialogsTest : public QObject {
         QCOMPARE(chooser.ChooserPath, QString());  // emptied on show, nothing chosen
     }
 
-    void directoryChooserKeepsThePathOnCancelAndMakesFolders() {
+    void directoryChooserAsksForNewFoldersAndTellsFailures() {
         QTemporaryDir dir;
         TfrmChooseDir chooser;
         QCOMPARE(chooser.windowTitle(), QString("Choose Directory"));
-        chooser.ChooserPath = dir.path();
         WhenShown<TfrmChooseDir>([](TfrmChooseDir* shown) { Button(shown, "Cancel")->click(); });
-        chooser.exec();
-        QCOMPARE(chooser.ChooserPath, dir.path());
+        QCOMPARE(chooser.ChooseDirectory(dir.path()), std::nullopt);
 
         const QString made = dir.filePath("NEW");
         WhenShown<TfrmChooseDir>([&](TfrmChooseDir* shown) {
             WhenShown<QInputDialog>([&](QInputDialog* input) {
                 QCOMPARE(input->labelText(), QString("Make New Directory:"));
+                QCOMPARE(input->textValue(), dir.path());
                 input->setTextValue(made);
                 input->accept();
             });
             Button(shown, "Make Dir")->click();
             Button(shown, "OK")->click();
         });
-        chooser.exec();
+        QCOMPARE(chooser.ChooseDirectory(dir.path()), std::optional<QString>(made));
         QVERIFY(QDir(made).exists());
-        QCOMPARE(chooser.ChooserPath, dir.path());  // the path field is chosen, not the new one
 
         WhenShown<TfrmChooseDir>([&](TfrmChooseDir* shown) {
             WhenShown<QInputDialog>([&](QInputDialog* input) {
@@ -106,7 +104,7 @@ class ChooserDialogsTest : public QObject {
             Button(shown, "Make Dir")->click();
             Button(shown, "Cancel")->click();
         });
-        chooser.exec();
+        QCOMPARE(chooser.ChooseDirectory(dir.path()), std::nullopt);
     }
 
     void wizardHelpShowsTitleAndText() {

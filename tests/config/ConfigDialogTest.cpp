@@ -20,7 +20,7 @@
 #include "player/config/ConfigBindings.h"
 #include "player/config/ConfigControls.h"
 #include "player/config/KeymapTab.h"
-#include "player/config/TfrmChooseDir.h"
+#include "player/dialogs/TfrmChooseDir.h"
 #include "player/config/TfrmConfig.h"
 #include "player/controlbar/KeyMap.h"
 #include "player/controlbar/TfrmControls.h"

@@ -7,26 +7,13 @@
 #include <QtTest>
 
 #include "tests/support/PlayerHome.h"
+#include "tests/support/Xdotool.h"
 
 namespace {
 
 using lumora::test::PlayerHome;
-
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start("xdotool", arguments);
-    xdotool.waitForFinished(20000);
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
-}
-
-QString WindowNamed(const QString& title) {
-    QString id;
-    for (int i = 0; i < 100 && id.isEmpty(); ++i) {
-        id = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
-        if (id.isEmpty()) QTest::qWait(100);
-    }
-    return id;
-}
+using lumora::test::WindowNamed;
+using lumora::test::Xdotool;
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);

@@ -10,28 +10,13 @@
 #include <QtTest>
 
 #include "tests/support/PlayerHome.h"
+#include "tests/support/Xdotool.h"
 
 namespace {
 
 using lumora::test::PlayerHome;
-
-// xdotool with arguments; its output.
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start("xdotool", arguments);
-    xdotool.waitForFinished(20000);
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
-}
-
-// The visible window whose whole title is title, once it is there.
-QString WindowNamed(const QString& title) {
-    QString id;
-    for (int i = 0; i < 100 && id.isEmpty(); ++i) {
-        id = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
-        if (id.isEmpty()) QTest::qWait(100);
-    }
-    return id;
-}
+using lumora::test::WindowNamed;
+using lumora::test::Xdotool;
 
 QPoint WindowPlace(const QString& id) {
     const QStringList lines = Xdotool({"getwindowgeometry", "--shell", id}).split('\n');

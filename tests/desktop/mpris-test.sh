@@ -3,13 +3,7 @@
 # demo disc, driven through MPRIS with playerctl and through the keyboard's media keys, against
 # what `lumop --remote state` says.
 set -eu
-work=$(mktemp -d /tmp/lumora-mpris.XXXXXX)
-mkdir -p "$work/bin" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
-cp "$1" "$work/bin/lumop"
-demo=$2
-lumop=$work/bin/lumop
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/config"
+. "$(dirname "$0")/private-session.sh"
 ctl() { playerctl --player=lumop "$@"; }
 state() { "$lumop" --remote state 2>/dev/null; }
 player=
@@ -20,17 +14,6 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "mpris-test: $*" >&2; state >&2 || true; exit 1; }
-# until_ok DESCRIPTION COMMAND...: runs the command until it succeeds, for up to 20 seconds.
-until_ok() {
-  what=$1
-  shift
-  i=0
-  until "$@" >/dev/null 2>&1; do
-    i=$((i + 1))
-    [ $i -lt 100 ] || fail "$what"
-    sleep 0.2
-  done
-}
 has_state() { state | grep -q "$1"; }
 item() { state | sed -n 's/^    "CurrentItem": \([0-9]*\),$/\1/p'; }
 has_status() { [ "$(ctl status)" = "$1" ]; }

@@ -3,13 +3,7 @@
 # weston plays the demo disc: its menu, the main movie, a chapter jump, fullscreen and back, and
 # pause, driven through --remote.
 set -eu
-work=$(mktemp -d /tmp/lumora-wayland.XXXXXX)
-mkdir -p "$work/bin" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
-cp "$1" "$work/bin/lumop"
-demo=$2
-lumop=$work/bin/lumop
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/config"
+. "$(dirname "$0")/private-session.sh"
 unset DISPLAY
 weston --backend=headless-backend.so --socket=lumora-test --idle-time=0 >"$work/weston.log" 2>&1 &
 compositor=$!
@@ -22,16 +16,6 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "wayland-test: $*" >&2; "$lumop" --remote state >&2 || cat "$work/weston.log" >&2; exit 1; }
-until_ok() {
-  what=$1
-  shift
-  i=0
-  until "$@" >/dev/null 2>&1; do
-    i=$((i + 1))
-    [ $i -lt 100 ] || fail "$what"
-    sleep 0.2
-  done
-}
 has_state() { "$lumop" --remote state 2>/dev/null | grep -q "$1"; }
 until_ok "no compositor" test -S "$XDG_RUNTIME_DIR/lumora-test"
 export WAYLAND_DISPLAY=lumora-test QT_QPA_PLATFORM=wayland

@@ -1,4 +1,4 @@
-#include "player/config/TfrmChooseDir.h"
+#include "player/dialogs/TfrmChooseDir.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
