@@ -12,8 +12,12 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
+#include "player/app/InstanceChannel.h"
 #include "tests/support/PlayerHome.h"
 
 namespace {
@@ -54,21 +58,20 @@ class Soak {
         return HandOver({demo_ + "/extras/SRT.LUM"});
     }
 
-    // The state within 2 s, as a JSON object; empty on failure.
-    QJsonObject State() const {
-        QProcess process;
-        process.setProcessEnvironment(home_.environment());
-        process.start(home_.program(), {"--remote", "state"});
-        if (!process.waitForFinished(2000)) {
-            process.kill();
-            process.waitForFinished();
-            return {};
-        }
-        if (process.exitCode() != 0) return {};
-        QJsonParseError error{};
-        const QJsonDocument json = QJsonDocument::fromJson(process.readAllStandardOutput(), &error);
-        return error.error == QJsonParseError::NoError ? json.object() : QJsonObject();
+    // The state within 2 s, as a JSON object; empty on failure. Asked on the player's own
+    // channel, as `lumop --remote state` asks it, so that the time is the player's answer and
+    // not the start-up of a second program on a busy machine.
+    QJsonObject State() {
+        QElapsedTimer answer;
+        answer.start();
+        const std::optional<QJsonObject> state =
+            lumora::SendInstanceRequest(QJsonObject{{"request", "state"}}, kAnswerMs);
+        slowest_ = std::max(slowest_, answer.elapsed());
+        if (!state || answer.elapsed() > kAnswerMs) return {};
+        return *state;
     }
+    // The slowest answer since the last call, in milliseconds.
+    qint64 TakeSlowest() { return std::exchange(slowest_, 0); }
 
     void Pause() { QThread::msleep(random_.bounded(400)); }
 
@@ -82,9 +85,11 @@ class Soak {
         return QStringLiteral("hand over ") + arguments.join(u' ');
     }
 
+    static constexpr int kAnswerMs = 2000;
     PlayerHome& home_;
     QString demo_;
     QRandomGenerator random_;
+    qint64 slowest_ = 0;
 };
 
 }  // namespace
@@ -104,11 +109,14 @@ int main(int argc, char** argv) {
     std::printf("soak: %.1f minutes, seed %u\n", minutes, seed);
 
     PlayerHome home;
+    // The driver asks on the channel of the player it started.
+    qputenv("XDG_RUNTIME_DIR", home.environment().value("XDG_RUNTIME_DIR").toLocal8Bit());
     home.start({demo + "/LUMO.INI"});
     Soak soak(home, demo, seed);
     QElapsedTimer clock;
     clock.start();
     while (soak.State().isEmpty() && clock.elapsed() < 30000) QThread::msleep(200);
+    soak.TakeSlowest();  // start-up is not an answer
     const qint64 pid = home.process().processId();
 
     QList<qint64> samples;  // one a minute
@@ -126,10 +134,11 @@ int main(int argc, char** argv) {
         }
         if (clock.elapsed() >= (samples.size() + 1) * 60000LL) {
             samples.append(ResidentKiB(pid));
-            std::printf("soak: minute %lld, %d steps, %s, resident %lld KiB\n",
-                        static_cast<long long>(samples.size()), steps,
-                        qPrintable(state.value("PlayerState").toString()),
-                        static_cast<long long>(samples.back()));
+            std::printf(
+                "soak: minute %lld, %d steps, %s, resident %lld KiB, slowest answer %lld ms\n",
+                static_cast<long long>(samples.size()), steps,
+                qPrintable(state.value("PlayerState").toString()),
+                static_cast<long long>(samples.back()), static_cast<long long>(soak.TakeSlowest()));
             std::fflush(stdout);
             if (samples.size() == 5) baseline = samples.back();
             if (baseline > 0 && samples.back() > baseline * 105 / 100) {
