@@ -12,6 +12,8 @@
 #include "platform/media/MediaVideoWidget.h"
 #include "platform/media/MediaVolume.h"
 #include "platform/media/MpvPlayer.h"
+#include "platform/media/PictureAdjustment.h"
+#include "platform/media/PictureRendering.h"
 #include "platform/media/VideoStreamProbe.h"
 
 namespace lumora {
@@ -96,6 +98,7 @@ struct MediaControl::Private {
 
     MediaControl* q;
     MpvPlayer mpv;
+    PictureAdjustment picture;
     QPointer<MediaVideoWidget> video;
 
     QString fileName;
@@ -565,5 +568,20 @@ int MediaControl::CursorType() const { return d->video ? d->video->CursorType() 
 void MediaControl::SetCursorType(int type) {
     if (d->video) d->video->SetCursorType(type);
 }
+
+void MediaControl::SetPicture(const PictureAdjustment& adjustment) {
+    d->picture = adjustment;
+    const MpvPictureOptions options =
+        MpvOptionsFor(adjustment, pictureRenderingOfThisProcess() == PictureRendering::Software
+                                      ? EqualizerWay::Filters
+                                      : EqualizerWay::Properties);
+    d->mpv.Set("brightness", QString::number(options.Brightness));
+    d->mpv.Set("contrast", QString::number(options.Contrast));
+    d->mpv.Set("saturation", QString::number(options.Saturation));
+    d->mpv.Set("hue", QString::number(options.Hue));
+    d->mpv.Set("vf", options.VideoFilter);
+}
+
+PictureAdjustment MediaControl::Picture() const { return d->picture; }
 
 }  // namespace lumora

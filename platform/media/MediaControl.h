@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/media/MediaPlayer.h"
+#include "platform/media/PictureAdjustment.h"
 
 class QWidget;
 
@@ -54,6 +55,11 @@ class MediaControl : public MediaPlayer {
     int ImageSourceHeight() const override;
     int CursorType() const override;
     void SetCursorType(int type) override;
+
+    // The picture levels and post-processing of every video shown from now on, the one shown
+    // included, at once and without a reload.
+    void SetPicture(const PictureAdjustment& adjustment);
+    PictureAdjustment Picture() const;
 
   private:
     struct Private;

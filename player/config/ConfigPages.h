@@ -19,8 +19,10 @@ void ShowMovieFile(QWidget* sourcePage, const QString& path);
 QWidget* BuildInterfacePage(QWidget* keymapTab);
 QWidget* BuildMenuPage();
 
-// Movie: chooseFolder asks for a folder starting at the one given; nothing when cancelled.
-QWidget* BuildMoviePage(std::function<std::optional<QString>(const QString&)> chooseFolder);
+// Movie: chooseFolder asks for a folder starting at the one given; nothing when cancelled. The
+// picture tab is given.
+QWidget* BuildMoviePage(std::function<std::optional<QString>(const QString&)> chooseFolder,
+                        QWidget* pictureTab);
 
 QWidget* BuildMiscPage();
 

@@ -139,7 +139,8 @@ QWidget* BuildMenuPage() {
                         NamedCheck(S("chkSkipIntro"), S("Skip the intro"))}));
 }
 
-QWidget* BuildMoviePage(std::function<std::optional<QString>(const QString&)> chooseFolder) {
+QWidget* BuildMoviePage(std::function<std::optional<QString>(const QString&)> chooseFolder,
+                        QWidget* pictureTab) {
     auto* tabs = new QTabWidget;
     auto* panScan =
         new RadioGroup(S("rgrPanScan"), S("Picture format"),
@@ -179,6 +180,7 @@ QWidget* BuildMoviePage(std::function<std::optional<QString>(const QString&)> ch
     audioLayout->addWidget(folderRow, 1, 0, 1, 2);
     audioLayout->setRowStretch(2, 1);
     tabs->addTab(audio, S("Secondary audio"));
+    tabs->addTab(pictureTab, S("Picture"));
     return Page("MOVIE OPTIONS", tabs);
 }
 

@@ -15,6 +15,8 @@
 #include "player/config/ConfigControls.h"
 #include "player/config/ConfigPages.h"
 #include "player/config/KeymapTab.h"
+#include "player/config/PictureLevels.h"
+#include "player/config/PictureTab.h"
 #include "player/config/SubtitlesPage.h"
 #include "player/dialogs/TfrmChooseDir.h"
 
@@ -37,6 +39,7 @@ TfrmConfig::TfrmConfig(QWidget* parent) : QDialog(parent) {
     bookmarks_ = new BookmarksPage;
     skins_ = new SkinsPage;
     keymap_ = new KeymapTab;
+    picture_ = new PictureTab;
 
     pages_ = new QStackedWidget;
     toolbar_ = new QButtonGroup(this);
@@ -45,7 +48,8 @@ TfrmConfig::TfrmConfig(QWidget* parent) : QDialog(parent) {
         sourcePage_,
         BuildInterfacePage(keymap_),
         BuildMenuPage(),
-        BuildMoviePage([this](const QString& start) { return chooseDir_->ChooseDirectory(start); }),
+        BuildMoviePage([this](const QString& start) { return chooseDir_->ChooseDirectory(start); },
+                       picture_),
         BuildMiscPage(),
         skins_,
         bookmarks_,
@@ -83,6 +87,16 @@ TfrmConfig::TfrmConfig(QWidget* parent) : QDialog(parent) {
 TfrmConfig::~TfrmConfig() = default;
 
 void TfrmConfig::SetSkinHooks(SkinHooks hooks) { skins_->SetHooks(std::move(hooks)); }
+
+void TfrmConfig::SetPictureHook(std::function<void(const PictureAdjustment&)> apply) {
+    picture_->applyPicture = [this, apply = std::move(apply)](const PictureAdjustment& levels) {
+        if (!settings_) return;
+        StorePicture(*settings_, levels);
+        apply(PictureOf(*settings_));
+        raise();
+        activateWindow();
+    };
+}
 
 QStringList TfrmConfig::PageNames() {
     QStringList names;
@@ -130,6 +144,7 @@ void TfrmConfig::Fill(LumoraSettings& settings) {
     bookmarks_->Refill(settings);
     skins_->Refill();
     keymap_->Refill(settings.KeyMap);
+    picture_->Fill(PictureOf(settings));
     subtitles_->RestyleExample();
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "platform/media/PictureAdjustment.h"
 #include "player/config/SkinsPage.h"
 #include "player/engine/ConfigDialogView.h"
 
@@ -17,6 +18,7 @@ namespace lumora {
 
 class BookmarksPage;
 class KeymapTab;
+class PictureTab;
 class SkinsPage;
 class SubtitlesPage;
 class TfrmChooseDir;
@@ -40,10 +42,13 @@ class TfrmConfig : public QDialog, public ConfigDialogView {
 
     // Where the skins page finds the skins and how it puts one on the control bar.
     void SetSkinHooks(SkinHooks hooks);
+    // How the picture tab's "Apply Changes" puts the levels, stored already, on what plays.
+    void SetPictureHook(std::function<void(const PictureAdjustment&)> apply);
 
     BookmarksPage& Bookmarks() { return *bookmarks_; }
     SkinsPage& Skins() { return *skins_; }
     KeymapTab& Keymap() { return *keymap_; }
+    PictureTab& Picture() { return *picture_; }
     TfrmChooseDir& ChooseDir() { return *chooseDir_; }
 
   private:
@@ -57,6 +62,7 @@ class TfrmConfig : public QDialog, public ConfigDialogView {
     BookmarksPage* bookmarks_ = nullptr;
     SkinsPage* skins_ = nullptr;
     KeymapTab* keymap_ = nullptr;
+    PictureTab* picture_ = nullptr;
     TfrmChooseDir* chooseDir_ = nullptr;
     LumoraSettings* settings_ = nullptr;
 };

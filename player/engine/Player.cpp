@@ -12,6 +12,7 @@
 #include "platform/media/MediaPlayer.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/ScreenSaver.h"
+#include "player/config/PictureLevels.h"
 #include "player/config/TfrmConfig.h"
 #include "player/controlbar/SkinFiles.h"
 #include "player/controlbar/TfrmControls.h"
@@ -122,6 +123,12 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                                   frmControls_->LoadDefaultSkin();
                                   settings_.Skin = frmControls_->SkinPath();
                               }});
+    // mpv takes new picture levels on the picture it shows, so nothing is reloaded and the
+    // position stays; the levels are kept at once, as a user who applied them expects.
+    frmConfig_->SetPictureHook([this](const PictureAdjustment& levels) {
+        frmMovie_->MPlayer().SetPicture(levels);
+        SaveSettingsNow();
+    });
     configuration_ = std::make_unique<ConfigurationRun>(
         *context_, *frmConfig_,
         ConfigurationRun::Hooks{[this] { return remote_->OpenRemote(); },
@@ -192,6 +199,14 @@ void Player::AddStateRows() {
                            {"Width", video.ImageSourceWidth()},
                            {"Height", video.ImageSourceHeight()}};
     });
+    state_.AddRow(QStringLiteral("Picture"), [this] {
+        const PictureAdjustment shown = frmMovie_->MPlayer().Picture();
+        return QJsonObject{{"Brightness", shown.Brightness},
+                           {"Contrast", shown.Contrast},
+                           {"Saturation", shown.Saturation},
+                           {"Hue", shown.Hue},
+                           {"PostProcess", shown.PostProcess}};
+    });
     state_.AddRow(QStringLiteral("MovieWindow"), [this] {
         return QJsonObject{{"Visible", frmMovie_->isVisible()},
                            {"Title", frmMovie_->windowTitle()},
@@ -218,6 +233,7 @@ void Player::InitialisePlayer(const QStringList& arguments, const QString& curre
     session_.DiscSeen = !settings_.AutoPlayStartup;
     media_->ApplyVolume(frmMovie_->MPlayer());
     media_->ApplyVolume(frmMovie_->APlayer());
+    frmMovie_->MPlayer().SetPicture(PictureOf(settings_));
     session_.CurrentItem = 0;
     if (!remote_->OpenRemote())
         frmMessage_->ShowMessagePopup(PopupMessage(Popup::SerialPortUnopened), false);

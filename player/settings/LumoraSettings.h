@@ -150,6 +150,14 @@ struct LumoraSettings {
     int Delay{};
     QString Device;  // any serial device; empty = the one numbered by Port
 
+    // [PICTURE]: the picture levels of every video, slider positions 0..100 (50: unchanged),
+    // and the post-processing step 0..4 (0: none).
+    int Brightness{};
+    int Contrast{};
+    int Saturation{};
+    int Hue{};
+    int PostProcess{};
+
     KeyMapTable KeyMap{};
 
     std::array<QString, kPlaylistCapacity + 1> Playlist;

@@ -10,13 +10,14 @@ using S = LumoraSettings;
 using enum SettingsSection;
 using enum KeyType;
 
-constexpr std::array<SectionHeader, 9> kHeaders = {{
+constexpr std::array<SectionHeader, 10> kHeaders = {{
     {Main, "[MAIN]"},
     {QuickIni, "[QUICKINI]"},
     {Layout, "[LAYOUT]"},
     {Subtitles, "[SUBTITLES]"},
     {Osd, "[OSD]"},
     {Remote, "[REMOTE]"},
+    {Picture, "[PICTURE]"},
     {Keymap, "[KEYMAP]"},
     {Playlist, "[PLAYLIST]"},
     {Recent, "[RECENT]"},
@@ -151,6 +152,11 @@ constexpr auto kKeys = std::to_array<SettingsKey>({
     Key(Remote, "Port", Int, "2", FieldOf<&S::Port>()),
     Key(Remote, "Delay", Int, "750", FieldOf<&S::Delay>()),
     Key(Remote, "Device", Text, "", FieldOf<&S::Device>()),
+    Key(Picture, "Brightness", Int, "50", FieldOf<&S::Brightness>()),
+    Key(Picture, "Contrast", Int, "50", FieldOf<&S::Contrast>()),
+    Key(Picture, "Saturation", Int, "50", FieldOf<&S::Saturation>()),
+    Key(Picture, "Hue", Int, "50", FieldOf<&S::Hue>()),
+    Key(Picture, "PostProcess", Int, "0", FieldOf<&S::PostProcess>()),
 });
 
 }  // namespace

@@ -20,6 +20,7 @@ enum class SettingsSection {
     Subtitles,
     Osd,
     Remote,
+    Picture,
     Keymap,
     Playlist,
     Recent,

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "player/config/ConfigBindings.h"
+#include "player/config/PictureLevels.h"
 #include "player/settings/SettingsEnvironment.h"
 
 namespace lumora {
@@ -57,12 +58,14 @@ TEST(ConfigBindings, EveryControlHasOneKeyOfFittingTypeAndEveryKeyOneControl) {
                 break;
         }
     }
-    // The keys of the file the dialog does not edit: kept by the player itself, the key map and
-    // the lists, the font dialog's character set and our own serial device and fullscreen hint.
+    // The keys of the file the dialog does not edit through the table: kept by the player
+    // itself, the key map and the lists, the font dialog's character set, our own serial device
+    // and fullscreen hint, and the picture levels, which only the picture tab's Apply stores.
     const std::set<QString> notEdited = {
-        "FileMode",       "FileRepeat",    "FileShuffle",   "FirstStart", "HatchClosed",
-        "ControlBarLeft", "ControlBarTop", "Mute",          "Volume",     "Skin",
-        "Charset",        "Device",        "FullscreenHint"};
+        "FileMode",       "FileRepeat",    "FileShuffle",    "FirstStart", "HatchClosed",
+        "ControlBarLeft", "ControlBarTop", "Mute",           "Volume",     "Skin",
+        "Charset",        "Device",        "FullscreenHint", "Brightness", "Contrast",
+        "Saturation",     "Hue",           "PostProcess"};
     for (const SettingsKey& key : SettingsKeys()) {
         const bool edited = keys.count(&key) == 1;
         EXPECT_NE(edited, notEdited.count(QString::fromLatin1(key.Name)) == 1) << key.Name;
@@ -175,6 +178,19 @@ TEST(ConfigBindings, TheMovieFileFieldNeverStoresItsPlaceholder) {
     StoreConfig(values, settings);
     EXPECT_EQ(settings.MoviePath, "/films/new/LUMO.INI");
     EXPECT_EQ(FillConfig(settings, Exists).at("edtMovieDir"), QVariant(settings.MoviePath));
+}
+
+// Levels out of range, as a hand-edited file may hold them, are kept to their ends.
+TEST(PictureLevels, AreStoredWithinTheirRanges) {
+    LumoraSettings settings = Defaults();
+    EXPECT_EQ(PictureOf(settings).Brightness, 50);
+    EXPECT_EQ(PictureOf(settings).PostProcess, 0);
+    StorePicture(settings, {-5, 101, 0, 100, 9});
+    EXPECT_EQ(settings.Brightness, 0);
+    EXPECT_EQ(settings.Contrast, 100);
+    EXPECT_EQ(settings.Saturation, 0);
+    EXPECT_EQ(settings.Hue, 100);
+    EXPECT_EQ(settings.PostProcess, 4);
 }
 
 }  // namespace

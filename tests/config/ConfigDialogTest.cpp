@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,10 +21,11 @@
 #include "player/config/ConfigBindings.h"
 #include "player/config/ConfigControls.h"
 #include "player/config/KeymapTab.h"
-#include "player/dialogs/TfrmChooseDir.h"
+#include "player/config/PictureTab.h"
 #include "player/config/TfrmConfig.h"
 #include "player/controlbar/KeyMap.h"
 #include "player/controlbar/TfrmControls.h"
+#include "player/dialogs/TfrmChooseDir.h"
 #include "player/engine/ConfigurationRun.h"
 #include "player/settings/SettingsFile.h"
 #include "tests/engine/standin/StandInRig.h"
@@ -92,6 +94,13 @@ struct ConfigRig {
     bool openSeen = false;
     QString pageSeen;
 };
+
+// The settings as the file on the disk holds them.
+LumoraSettings LoadedSettings(ConfigRig& rig) {
+    LumoraSettings loaded;
+    LoadSettings(loaded, rig.environment);
+    return loaded;
+}
 
 void Screenshot(QWidget& dialog, const QString& name) {
     const QString folder = qEnvironmentVariable("LUMORA_SCREENSHOTS");
@@ -397,6 +406,50 @@ class ConfigDialogTest : public QObject {
     }
 
     // Every page fits the dialog whole: nothing is clipped.
+    // The picture tab shows the stored levels; Reset moves the sliders only; Apply Changes
+    // stores the levels, puts them on the video and saves, and Cancel afterwards keeps them.
+    void thePictureTabAppliesAndStoresOnlyOnApply() {
+        ConfigRig rig;
+        rig.settings().Brightness = 70;
+        rig.settings().PostProcess = 3;
+        QList<PictureAdjustment> applied;
+        int savedBrightness = -1;
+        rig.dialog.SetPictureHook([&](const PictureAdjustment& levels) {
+            applied.append(levels);
+            rig.rig.context.SaveSettings();
+            savedBrightness = LoadedSettings(rig).Brightness;
+        });
+        QVERIFY(!rig.Open([&] {
+            Find<QAbstractButton>(rig.dialog, "cmdPageMovie")->click();
+            QCOMPARE(Find<QSlider>(rig.dialog, "tbBrightness")->value(), 70);
+            QCOMPARE(Find<QLineEdit>(rig.dialog, "edtBrightness")->text(), QString("20"));
+            QCOMPARE(Find<QLineEdit>(rig.dialog, "edtDivXCPU")->text(), QString("3"));
+            Find<QPushButton>(rig.dialog, "cmdPictureReset")->click();
+            QCOMPARE(rig.dialog.Picture().Levels().Brightness, 50);
+            QCOMPARE(rig.dialog.Picture().Levels().PostProcess, 2);
+            QCOMPARE(rig.settings().Brightness, 70);  // Reset stores nothing
+            Find<QSlider>(rig.dialog, "tbHue")->setValue(10);
+            QCOMPARE(Find<QLineEdit>(rig.dialog, "edtHue")->text(), QString("-40"));
+            Find<QPushButton>(rig.dialog, "cmdPictureApply")->click();
+            Find<QSlider>(rig.dialog, "tbContrast")->setValue(90);  // not applied
+            rig.dialog.cmdCancelClick();
+        }));
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(applied[0].Hue, 10);
+        QCOMPARE(applied[0].Brightness, 50);
+        QCOMPARE(savedBrightness, 50);
+        QCOMPARE(rig.settings().Hue, 10);
+        QCOMPARE(rig.settings().PostProcess, 2);
+        QCOMPARE(rig.settings().Contrast, 50);
+        QCOMPARE(LoadedSettings(rig).Hue, 10);
+
+        // Shown again, the tab starts from the stored levels, not from the unapplied slider.
+        QVERIFY(!rig.Open([&] {
+            QCOMPARE(Find<QSlider>(rig.dialog, "tbContrast")->value(), 50);
+            rig.dialog.cmdCancelClick();
+        }));
+    }
+
     void everyPageFitsTheDialog() {
         ConfigRig rig;
         MovieRecord& movie = rig.settings().Movies[1];
@@ -428,7 +481,7 @@ class ConfigDialogTest : public QObject {
             // The tabs with more than check boxes.
             for (const auto& [page, tab] :
                  {std::pair{"Source", 1}, std::pair{"Source", 2}, std::pair{"Misc", 2},
-                  std::pair{"Movie", 1}, std::pair{"Interface", 2}}) {
+                  std::pair{"Movie", 1}, std::pair{"Movie", 2}, std::pair{"Interface", 2}}) {
                 Find<QAbstractButton>(rig.dialog, ("cmdPage" + QString(page)).toLatin1())->click();
                 auto* tabs =
                     Find(rig.dialog, ("page" + QString(page)).toLatin1())->findChild<QTabWidget*>();

@@ -99,11 +99,22 @@ class MediaControlTest : public QObject {
     void mouseEventsCarryButtonsShiftAndPixels();
     void cursorTypeShowsHandOrArrow();
     void theOverlayDrawsOverThePicture();
+    void pictureLevelsApplyAtOnceWithoutMovingThePosition();
 
   private:
     void open(const char* name);
     void showHost();
     int shownFrame() const { return numberInPicture(control->VideoWidget()->GrabPicture()); }
+    // The mean grey of the picture's lower half (the test media's plain dark grey).
+    int lowerHalfGrey() const {
+        const QImage picture = control->VideoWidget()->GrabPicture();
+        if (picture.isNull()) return -1;
+        qint64 sum = 0;
+        for (int y = picture.height() * 5 / 8; y < picture.height() * 7 / 8; ++y)
+            for (int x = picture.width() / 8; x < picture.width() * 7 / 8; ++x)
+                sum += qGray(picture.pixel(x, y));
+        return int(sum / ((picture.height() / 4) * (picture.width() * 3 / 4)));
+    }
 
     std::unique_ptr<QWidget> host;
     std::unique_ptr<MediaControl> control;
@@ -598,6 +609,25 @@ void MediaControlTest::theOverlayDrawsOverThePicture() {
     const QImage picture = control->VideoWidget()->GrabPicture();
     QCOMPARE(picture.pixelColor(mark.center()), QColor(Qt::red));
     QCOMPARE(numberInPicture(picture), 7);
+}
+
+void MediaControlTest::pictureLevelsApplyAtOnceWithoutMovingThePosition() {
+    open("video25.avi");
+    control->SetCurrentPosition(40);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
+    const int plain = lowerHalfGrey();
+    QVERIFY(plain >= 0);
+
+    control->SetPicture({100, 50, 50, 50, 3});
+    QTRY_VERIFY_WITH_TIMEOUT(lowerHalfGrey() > plain + 60, kEventTimeoutMs);
+    QCOMPARE(control->CurrentPosition(), 40.0);
+    QCOMPARE(control->Picture().PostProcess, 3);
+
+    control->SetPicture({});
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(lowerHalfGrey() - plain) <= 2, kEventTimeoutMs);
+    control->Play();
+    QTRY_VERIFY_WITH_TIMEOUT(shownFrame() > 45, kEventTimeoutMs);  // it plays on, filtered or not
 }
 
 QTEST_MAIN(MediaControlTest)

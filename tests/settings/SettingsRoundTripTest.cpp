@@ -124,6 +124,13 @@ QStringList EveryKeyChangedLines() {
         "Delay=300",
         "Device=/dev/ttyUSB0",
         "",
+        "[PICTURE]",
+        "Brightness=60",
+        "Contrast=44",
+        "Saturation=100",
+        "Hue=0",
+        "PostProcess=3",
+        "",
         "[KEYMAP]",
     };
     for (int n = 1; n <= kLastCommand; ++n)
@@ -256,6 +263,12 @@ void FillEveryKeyChanged(LumoraSettings& s, const SettingsEnvironment& env) {
     s.Port = 5;
     s.Delay = 300;
     s.Device = "/dev/ttyUSB0";
+
+    s.Brightness = 60;
+    s.Contrast = 44;
+    s.Saturation = 100;
+    s.Hue = 0;
+    s.PostProcess = 3;
 
     for (int n = 1; n <= kLastCommand; ++n) s.KeyMap[n] = 100 + n;
 

@@ -125,7 +125,8 @@ TEST(SettingsWriting, SectionsInOrderEachFollowedByAnEmptyLine) {
             << "no empty line before " << lines[i].toStdString();
     }
     EXPECT_EQ(headers, QStringList({"[MAIN]", "[QUICKINI]", "[LAYOUT]", "[SUBTITLES]", "[OSD]",
-                                    "[REMOTE]", "[KEYMAP]", "[BOOKMARKS=1]", "[BOOKMARKS=2]"}))
+                                    "[REMOTE]", "[PICTURE]", "[KEYMAP]", "[BOOKMARKS=1]",
+                                    "[BOOKMARKS=2]"}))
         << "an empty playlist and an empty recent list write no section";
 }
 
