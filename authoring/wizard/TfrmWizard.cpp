@@ -223,9 +223,11 @@ void TfrmWizard::Wire() {
     connect(cmdFinish_, &QPushButton::clicked, this, &TfrmWizard::Finish);
     connect(form_.chkTwoCD, &QCheckBox::toggled, this, &TfrmWizard::SetMultiCd);
     connect(form_.cmdGenerate, &QPushButton::clicked, this, [this] {
-        form_.edtMain2->setText(QStringLiteral("%1")
-                                    .arg(QRandomGenerator::global()->generate(), 8, 16, u'0')
-                                    .toUpper());
+        form_.edtMain2->setText(
+            QStringLiteral("%1")
+                .arg(static_cast<qulonglong>(QRandomGenerator::global()->generate()), 8, 16,
+                     QChar(u'0'))
+                .toUpper());
     });
     connect(form_.cmdFromFolder, &QPushButton::clicked, this, &TfrmWizard::FillFromFolder);
     connect(form_.chkSub6, &QCheckBox::toggled, form_.edtSub6, &QWidget::setEnabled);
