@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -76,11 +75,26 @@ QLabel* Heading(const QString& text) {
     return label;
 }
 
-QPlainTextEdit* Note(const QString& text) {
-    auto* note = new QPlainTextEdit(text);
-    note->setReadOnly(true);
+// A read-only text, as tall as its lines.
+QLabel* Note(const QString& text) {
+    auto* note = new QLabel(text);
+    note->setWordWrap(true);
+    note->setMargin(6);
     note->setStyleSheet(kReadOnlyStyle);
     return note;
+}
+
+// "Short" and "Long" fields of a language or subtitle, side by side.
+QHBoxLayout* NamesRow(QLineEdit* shortName, QLineEdit* longName) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    shortName->setFixedWidth(60);
+    row->addWidget(new QLabel(QStringLiteral("Short")));
+    row->addWidget(shortName);
+    row->addSpacing(8);
+    row->addWidget(new QLabel(QStringLiteral("Long")));
+    row->addWidget(longName, 1);
+    return row;
 }
 
 // A page: its heading over a grid that the caller fills.
@@ -118,9 +132,11 @@ QWidget* ListWithButtons(QListWidget*& list, const char* name, const QString& he
     auto* box = new QWidget;
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(heading);
-    label->setFont(QFont(QStringLiteral("Monospace")));
-    layout->addWidget(label, 0, 0);
+    if (!heading.isEmpty()) {
+        auto* label = new QLabel(heading);
+        label->setFont(QFont(QStringLiteral("Monospace")));
+        layout->addWidget(label, 0, 0);
+    }
     list = new QListWidget;
     list->setObjectName(QLatin1String(name));
     list->setFont(QFont(QStringLiteral("Monospace")));
@@ -153,6 +169,7 @@ QWidget* WelcomePage() {
         "new main editing window. The pages and selections of a menu are not made here: make "
         "them afterwards in the PAGES section of the editor, by hand or with the page and "
         "selection wizards of its popup menu.")));
+    layout->addStretch(1);
     return page;
 }
 
@@ -320,26 +337,16 @@ QWidget* LanguagesPage(WizardForm& form, const Help& help) {
     grid->addWidget(form.chkLang2, 1, 1);
     grid->addWidget(HelpButton(23, help), 1, 4);
     form.edtLang3 = Field("edtLang3");
-    form.edtLang3->setFixedWidth(60);
     form.edtLang4 = Field("edtLang4");
-    auto* primary = new QHBoxLayout;
-    primary->addWidget(form.edtLang3);
-    primary->addWidget(new QLabel(QStringLiteral("Long")));
-    primary->addWidget(form.edtLang4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Primary Language  Short")), 2, 0);
-    grid->addLayout(primary, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Primary Language")), 2, 0);
+    grid->addLayout(NamesRow(form.edtLang3, form.edtLang4), 2, 1, 1, 2);
     grid->addWidget(
         ListWithButtons(form.lstLanguages, "lstLanguages", QString(), form.languageButtons), 3, 0,
         1, 4);
     form.edtLangShort = Field("edtLangShort");
-    form.edtLangShort->setFixedWidth(60);
     form.edtLangLong = Field("edtLangLong");
-    auto* names = new QHBoxLayout;
-    names->addWidget(form.edtLangShort);
-    names->addWidget(new QLabel(QStringLiteral("Long")));
-    names->addWidget(form.edtLangLong, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Short")), 4, 0);
-    grid->addLayout(names, 4, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Language")), 4, 0);
+    grid->addLayout(NamesRow(form.edtLangShort, form.edtLangLong), 4, 1, 1, 2);
     form.edtLangFile1 = MakeFileField("edtLangFile1");
     FileRow(grid, 5, QStringLiteral("Filename CD 1"), form.edtLangFile1, 25, help);
     form.edtLangFile2 = MakeFileField("edtLangFile2");
@@ -364,38 +371,30 @@ QWidget* SubtitlesPage(WizardForm& form, const Help& help) {
     grid->addWidget(form.cmbSub2, 2, 1, 1, 2);
     grid->addWidget(HelpButton(28, help), 2, 4);
     form.edtSub3 = UpDown("edtSub3", 1, 5, true);
+    grid->addWidget(new QLabel(QStringLiteral("Number of Lines")), 3, 0);
+    grid->addWidget(form.edtSub3, 3, 1, Qt::AlignLeft);
+    grid->addWidget(HelpButton(29, help), 3, 4);
     form.chkSub4 = new QCheckBox(QStringLiteral("Estimate Display Duration"));
     form.chkSub4->setObjectName(QStringLiteral("chkSub4"));
-    auto* lines = new QHBoxLayout;
-    lines->addWidget(form.edtSub3);
-    lines->addWidget(HelpButton(29, help));
-    lines->addStretch(1);
-    lines->addWidget(form.chkSub4);
-    grid->addWidget(new QLabel(QStringLiteral("Number of Lines")), 3, 0);
-    grid->addLayout(lines, 3, 1, 1, 2);
-    grid->addWidget(HelpButton(30, help), 3, 4);
+    grid->addWidget(form.chkSub4, 4, 0, 1, 2);
+    grid->addWidget(HelpButton(30, help), 4, 4);
     form.chkSub6 = new QCheckBox(QStringLiteral("Maximum Display Duration"));
     form.chkSub6->setObjectName(QStringLiteral("chkSub6"));
     form.edtSub6 = UpDown("edtSub6", 1, 10, true);
     form.edtSub6->setEnabled(false);
-    grid->addWidget(form.chkSub6, 4, 0);
-    grid->addWidget(form.edtSub6, 4, 1, Qt::AlignLeft);
-    grid->addWidget(HelpButton(69, help), 4, 4);
+    grid->addWidget(form.chkSub6, 5, 0);
+    grid->addWidget(form.edtSub6, 5, 1, Qt::AlignLeft);
+    grid->addWidget(HelpButton(69, help), 5, 4);
     grid->addWidget(ListWithButtons(form.lstSubtitles, "lstSubtitles",
                                     QStringLiteral("Filename                   Short   Long"),
                                     form.subtitleButtons),
-                    5, 0, 1, 4);
+                    6, 0, 1, 4);
     form.edtSubFile = MakeFileField("edtSubFile");
-    FileRow(grid, 6, QStringLiteral("File"), form.edtSubFile, 32, help);
+    FileRow(grid, 7, QStringLiteral("File"), form.edtSubFile, 32, help);
     form.edtSubShort = Field("edtSubShort");
-    form.edtSubShort->setFixedWidth(60);
     form.edtSubLong = Field("edtSubLong");
-    auto* names = new QHBoxLayout;
-    names->addWidget(form.edtSubShort);
-    names->addWidget(new QLabel(QStringLiteral("Long")));
-    names->addWidget(form.edtSubLong, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Short")), 7, 0);
-    grid->addLayout(names, 7, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Subtitle")), 8, 0);
+    grid->addLayout(NamesRow(form.edtSubShort, form.edtSubLong), 8, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     return page;
 }
@@ -478,6 +477,7 @@ QWidget* FinishPage(WizardForm& form) {
         "A disc with a navigation menu still needs its pages and selections: make them in the "
         "PAGES tab of the editor, by hand or with the page and selection wizards of its popup "
         "menu.")));
+    layout->addStretch(1);
     auto* choice = new QGroupBox;
     auto* choices = new QVBoxLayout(choice);
     form.optOpen = new QRadioButton(QStringLiteral("Open INI file in edit window"));

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include "authoring/shell/TfrmChooseDir.h"
 #include "authoring/shell/TfrmChooseFile.h"
 #include "authoring/shell/TfrmParent.h"
+#include "authoring/shell/TfrmWizardHelp.h"
 #include "authoring/wizard/TfrmWizard.h"
 #include "tests/authoring/FrameTestSupport.h"
 #include "tests/support/FileSizeLimit.h"
@@ -533,6 +535,54 @@ class WizardWindowTest : public QObject {
         QCOMPARE(Child<QComboBox>(wizard, "cmbSub2")->currentIndex(), 2);
         for (const char* box : {"chkChapters", "chkLanguages", "chkSubtitles"})
             QVERIFY(Child<QCheckBox>(wizard, box)->isChecked());
+    }
+
+    // With every feature chosen NEXT shows every page; a help button shows its entry.
+    void everyPageAndItsHelp() {
+        QTemporaryDir dir;
+        const QString root = dir.filePath("disc");
+        Copy(kMedia + "/video25.avi", root + "/film.avi");
+        TfrmWizard* wizard = AtMainPage(root);
+        wizard->Next();
+        {
+            ChooseFile choose("film.avi");
+            Click(wizard, "edtMovie2Choose");
+        }
+        wizard->Next();
+        for (const char* box :
+             {"chkChapters", "chkSpecials", "chkLanguages", "chkSubtitles", "chkMenu"})
+            Click(wizard, box);
+        const char* shots[] = {"4-chapters-empty", "5-specials", "6-languages-empty",
+                               "7-subtitles-empty"};
+        for (int page = 4; page <= 7; ++page) {
+            wizard->Next();
+            QCOMPARE(wizard->currentPage(), page);
+            Shot(wizard, shots[page - 4]);
+        }
+        wizard->Next();
+        QCOMPARE(wizard->currentPage(), 8);
+        Shot(wizard, "8-menu");
+        QString title, body;
+        {
+            OnNextModal<TfrmWizardHelp> help([&](TfrmWizardHelp* window) {
+                title = window->findChild<QLabel*>()->text();
+                body = window->findChild<QPlainTextEdit*>()->toPlainText();
+                window->accept();
+            });
+            Click(wizard, "help36");
+        }
+        QCOMPARE(title, "Menu - Size");
+        QVERIFY(body.startsWith("Required if your menu only has still pictures."));
+        {
+            BoxAnswer box(QMessageBox::Ok);
+            wizard->Next();
+            QCOMPARE(box.text, "ERROR: Menu AVI file not found!");
+        }
+        Click(wizard, "chkMenu2");
+        QVERIFY(!Child(wizard, "edtMenu2")->isEnabled());
+        Click(wizard, "chkMenu3");
+        wizard->Next();
+        QCOMPARE(wizard->currentPage(), 9);
     }
 
     // A page from outside: NEXT and BACK off, FINISH calls back and closes on true.
