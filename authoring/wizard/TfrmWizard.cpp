@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "authoring/editor/EditorCommands.h"
+#include "authoring/editor/EditorInserts.h"
 #include "authoring/editor/IfoChapters.h"
 #include "authoring/editor/TfrmEditor.h"
 #include "authoring/previews/TfrmPicture.h"
@@ -223,11 +224,7 @@ void TfrmWizard::Wire() {
     connect(cmdFinish_, &QPushButton::clicked, this, &TfrmWizard::Finish);
     connect(form_.chkTwoCD, &QCheckBox::toggled, this, &TfrmWizard::SetMultiCd);
     connect(form_.cmdGenerate, &QPushButton::clicked, this, [this] {
-        form_.edtMain2->setText(
-            QStringLiteral("%1")
-                .arg(static_cast<qulonglong>(QRandomGenerator::global()->generate()), 8, 16,
-                     QChar(u'0'))
-                .toUpper());
+        form_.edtMain2->setText(DiscIdText(QRandomGenerator::global()->generate()));
     });
     connect(form_.cmdFromFolder, &QPushButton::clicked, this, &TfrmWizard::FillFromFolder);
     connect(form_.chkSub6, &QCheckBox::toggled, form_.edtSub6, &QWidget::setEnabled);

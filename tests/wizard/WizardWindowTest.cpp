@@ -417,6 +417,25 @@ class WizardWindowTest : public QObject {
             Click(wizard, "edtMainRootChoose");
         }
         QCOMPARE(Text(wizard, "edtMainRoot"), root);
+        // Cancel in the frame rate box of a converted IFO text imports nothing.
+        Write(root + "/chapters.ini",
+              "vts_pgc_pgmap_prog_entry_cell1=1\r\nvts_pgc_pgmap_prog_entry_cell2=2\r\n"
+              "vts_pgc_c_pbit_cell001_pbtm=000130C0\r\nvts_pgc_c_pbit_cell002_pbtm=00010000\r\n");
+        {
+            ChoosePath open(root + "/chapters.ini");
+            CancelNext<QInputDialog> cancel;
+            Click(wizard, "cmdImport");
+        }
+        QCOMPARE(Entries(wizard, "lstChapters"), QStringList());
+        {
+            ChoosePath open(root + "/chapters.ini");
+            OnNextModal<QInputDialog> rate([](QInputDialog* box) {
+                box->setTextValue("25000");
+                box->accept();
+            });
+            Click(wizard, "cmdImport");
+        }
+        QCOMPARE(Entries(wizard, "lstChapters"), (QStringList{"0 Chapter 1", "2250 Chapter 2"}));
     }
 
     // A save that fails keeps the editor open with everything in it, and leaves no file.
