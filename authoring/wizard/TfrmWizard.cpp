@@ -139,12 +139,13 @@ TfrmWizard* TfrmWizard::ForPage(WizardServices services, int page, QWidget* page
     return wizard;
 }
 
-void TfrmWizard::SetPage(int page, QWidget* widget) {
-    if (page != kPageWizardPage && page != kSelectionWizardPage) return;
+bool TfrmWizard::SetPage(int page, QWidget* widget) {
+    if (page != kPageWizardPage && page != kSelectionWizardPage) return false;
     QWidget* old = pages_->widget(page);
     pages_->removeWidget(old);
     old->deleteLater();
     pages_->insertWidget(page, widget);
+    return true;
 }
 
 void TfrmWizard::SetFinishHandler(std::function<bool()> onFinish) {

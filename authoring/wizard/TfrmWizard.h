@@ -49,8 +49,9 @@ class TfrmWizard : public QWidget {
     static TfrmWizard* ForPage(WizardServices services, int page, QWidget* pageWidget,
                                std::function<bool()> onFinish, QWidget* parent = nullptr);
 
-    // Puts widget at page 10 or 11 of the stack (the wizard owns it from then on).
-    void SetPage(int page, QWidget* widget);
+    // Puts widget at page 10 or 11 of the stack; the wizard owns it from then on. False, and the
+    // widget left to the caller, for any other page.
+    bool SetPage(int page, QWidget* widget);
     // What FINISH does on pages 10 and 11: true closes the wizard.
     void SetFinishHandler(std::function<bool()> onFinish);
 
@@ -64,9 +65,7 @@ class TfrmWizard : public QWidget {
 
     // The fields as they stand.
     WizardData Collect() const;
-    bool finished() const { return finished_; }
 
-    const WizardForm& form() const { return form_; }
     QPushButton* cancelButton() const { return cmdCancel_; }
     QPushButton* backButton() const { return cmdBack_; }
     QPushButton* nextButton() const { return cmdNext_; }

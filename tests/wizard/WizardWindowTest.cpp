@@ -507,6 +507,13 @@ class WizardWindowTest : public QObject {
         }
         QTest::qWait(50);
         QVERIFY(frame_->mdiArea()->findChild<TfrmWizard*>());
+        // Quitting asks the wizard too, and a kept wizard keeps the frame.
+        {
+            BoxAnswer no(QMessageBox::No);
+            frame_->Run(ShellCommand::Quit);
+            QCOMPARE(no.text, "Really close and abort Wizard?");
+        }
+        QVERIFY(frame_->isVisible());
         {
             BoxAnswer yes(QMessageBox::Yes);
             wizard->cancelButton()->click();
@@ -617,6 +624,9 @@ class WizardWindowTest : public QObject {
         QVERIFY(!wizard->nextButton()->isEnabled());
         QVERIFY(!wizard->backButton()->isEnabled());
         QVERIFY(wizard->finishButton()->isEnabled());
+        QLabel notAWizardPage;
+        QVERIFY(!wizard->SetPage(3, &notAWizardPage));
+        QVERIFY(!notAWizardPage.parent());
         wizard->finishButton()->click();
         QCOMPARE(calls, 1);
         QTest::qWait(50);
