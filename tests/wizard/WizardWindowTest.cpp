@@ -211,6 +211,7 @@ class WizardWindowTest : public QObject {
         QVERIFY(wizard->nextButton()->isEnabled());
         QVERIFY(!wizard->finishButton()->isEnabled());
         Shot(wizard, "0-welcome");
+        Shoot("wizard-in-frame.png");
         wizard->nextButton()->click();
         QCOMPARE(wizard->currentPage(), 1);
 
