@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSlider>
@@ -25,6 +24,7 @@
 #include "authoring/shell/TfrmChooseFile.h"
 #include "authoring/shell/TfrmWizardHelp.h"
 #include "authoring/shell/Tiling.h"
+#include "authoring/wizard/TfrmWizard.h"
 #include "platform/media/MediaControl.h"
 
 namespace lumora {
@@ -32,7 +32,7 @@ namespace {
 
 constexpr char kWindowKind[] = "WindowKind";
 constexpr int kPreviewKind = 0;
-constexpr int kWizardKind = 2;
+constexpr int kWizardKind = TfrmWizard::WindowKind;
 
 int KindOf(const QMdiSubWindow* window) { return window->property(kWindowKind).toInt(); }
 
@@ -95,7 +95,7 @@ TfrmParent::~TfrmParent() = default;
 QMdiSubWindow* TfrmParent::AddChild(QWidget* widget, int kind) {
     QMdiSubWindow* window = mdi_->addSubWindow(widget);
     window->setProperty(kWindowKind, kind);
-    if (kind == kPreviewKind) {
+    if (kind == kPreviewKind || kind == kWizardKind) {
         // System menu and minimise box only.
         window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -241,6 +241,23 @@ TfrmEditor* TfrmParent::OpenDescription(const QString& path) {
     return editor;
 }
 
+WizardServices TfrmParent::wizardServices() {
+    return {*frmVideo_, *frmPicture_, *frmChooseDir_, *frmChooseFile_, *frmWizardHelp_, [this] {
+                auto* editor = new TfrmEditor(*frmVideo_, *frmPicture_);
+                AddChild(editor, TfrmEditor::WindowKind);
+                return editor;
+            }};
+}
+
+TfrmWizard* TfrmParent::OpenWizard() {
+    auto* wizard = new TfrmWizard(wizardServices());
+    QMdiSubWindow* window = AddChild(wizard, kWizardKind);
+    QRect place = window->frameGeometry();
+    place.moveCenter(mdi_->viewport()->rect().center());
+    window->move(place.topLeft());
+    return wizard;
+}
+
 QString TfrmParent::AskOpen(int filter) {
     QStringList filters;
     for (const char* f : kOpenFilters) filters.append(QLatin1String(f));
@@ -256,9 +273,7 @@ void TfrmParent::Run(ShellCommand command) {
             NewDescription();
             return;
         case ShellCommand::Wizard:
-            QMessageBox::information(this, QStringLiteral("Discwright"),
-                                     QStringLiteral("The description wizard is not part of this "
-                                                    "version of Discwright."));
+            OpenWizard();
             return;
         case ShellCommand::Open:
             if (const QString path = AskOpen(1); !path.isEmpty()) OpenDescription(path);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "authoring/shell/ShellCommands.h"
+#include "authoring/wizard/TfrmWizard.h"
 
 class QLineEdit;
 class QMdiArea;
@@ -22,7 +23,6 @@ class TfrmChooseFile;
 class TfrmEditor;
 class TfrmPicture;
 class TfrmVideo;
-class TfrmWizardHelp;
 
 class TfrmParent : public QMainWindow {
     Q_OBJECT
@@ -36,6 +36,10 @@ class TfrmParent : public QMainWindow {
     // (and nothing left open) when the file is no description.
     TfrmEditor* OpenDescription(const QString& path);
     TfrmEditor* NewDescription();
+    // File > Wizard: a new description wizard at its first page, centred in the frame.
+    TfrmWizard* OpenWizard();
+    // What a wizard window uses of the frame; its new editor windows open in the frame.
+    WizardServices wizardServices();
     // The active child window when it is an editor.
     TfrmEditor* ActiveEditor() const;
     QList<TfrmEditor*> Editors() const;
