@@ -25,6 +25,7 @@
 #include "authoring/shell/TfrmChooseFile.h"
 #include "authoring/shell/TfrmWizardHelp.h"
 #include "authoring/shell/Tiling.h"
+#include "authoring/wizard/PagesWizardLauncher.h"
 #include "platform/media/MediaControl.h"
 
 namespace lumora {
@@ -225,6 +226,7 @@ QList<TfrmEditor*> TfrmParent::Editors() const {
 
 TfrmEditor* TfrmParent::NewDescription() {
     auto* editor = new TfrmEditor(*frmVideo_, *frmPicture_);
+    ConnectPagesWizards(*editor);
     AddChild(editor, TfrmEditor::WindowKind);
     editor->InsertAllDefaults();
     return editor;
@@ -236,6 +238,7 @@ TfrmEditor* TfrmParent::OpenDescription(const QString& path) {
         delete editor;
         return nullptr;
     }
+    ConnectPagesWizards(*editor);
     AddChild(editor, TfrmEditor::WindowKind);
     editor->ShowOpeningNotes();
     return editor;
