@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,9 +25,9 @@ QLineEdit* Field(const char* name) {
     return field;
 }
 
-QPushButton* Button(const QString& text, const char* name) {
+QPushButton* Button(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(name);
     return button;
 }
 
@@ -56,10 +55,13 @@ PagesWizardSelectionPanel::PagesWizardSelectionPanel(PagesWizardTarget target, T
     chkSelectionKeepOpen_->setChecked(true);
     edtSel7_->setToolTip(QStringLiteral("Parameter"));
 
-    auto* loadVideo = Button(QStringLiteral("Load Menu Video"), "cmdLoadMenuVideo");
-    auto* loadPicture = Button(QStringLiteral("Load Page Picture"), "cmdLoadPagePicture");
-    auto* fromVideo = Button(QStringLiteral("Aquire from Video"), "cmdAreaFromVideo");
-    auto* fromPicture = Button(QStringLiteral("Aquire from Picture"), "cmdAreaFromPicture");
+    auto* loadVideo = Button(QStringLiteral("Load Menu Video"), QStringLiteral("cmdLoadMenuVideo"));
+    auto* loadPicture =
+        Button(QStringLiteral("Load Page Picture"), QStringLiteral("cmdLoadPagePicture"));
+    auto* fromVideo =
+        Button(QStringLiteral("Aquire from Video"), QStringLiteral("cmdAreaFromVideo"));
+    auto* fromPicture =
+        Button(QStringLiteral("Aquire from Picture"), QStringLiteral("cmdAreaFromPicture"));
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
@@ -92,8 +94,7 @@ PagesWizardSelectionPanel::PagesWizardSelectionPanel(PagesWizardTarget target, T
     information->setSpacing(2);
     information->addWidget(new QLabel(QStringLiteral("Action Information:")));
     for (int action = 1; action <= 8; ++action) {
-        auto* button = Button(QString::number(action), "cmdActionInfo");
-        button->setObjectName(QStringLiteral("cmdAction%1").arg(action));
+        auto* button = Button(QString::number(action), QStringLiteral("cmdAction%1").arg(action));
         button->setFixedWidth(26);
         button->setToolTip(WizardActionNames()[action - 1]);
         information->addWidget(button);
@@ -101,8 +102,8 @@ PagesWizardSelectionPanel::PagesWizardSelectionPanel(PagesWizardTarget target, T
                 [this, action] { ShowPagesWizardHelp(this, 57 + action); });
     }
     information->addStretch(1);
-    auto* additional =
-        Button(QStringLiteral("Additional Information on Actions"), "cmdActionAdditional");
+    auto* additional = Button(QStringLiteral("Additional Information on Actions"),
+                              QStringLiteral("cmdActionAdditional"));
     connect(additional, &QPushButton::clicked, this, [this] { ShowPagesWizardHelp(this, 66); });
 
     auto* layout = new QVBoxLayout(this);

@@ -8,7 +8,6 @@
 #include "authoring/wizard/PagesWizardLines.h"
 #include "authoring/wizard/PagesWizardTarget.h"
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;

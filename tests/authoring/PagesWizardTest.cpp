@@ -1,7 +1,8 @@
 // The page and selection wizards started from an editor, as an author uses them: a still page
 // with its picture chosen, a selection whose area is drawn on that picture, both written into the
-// PAGES pane in order and shown in the page list at once; a number that exists is asked about, a
-// wrong one refused, and closing an unfinished wizard asks first.
+// PAGES pane in order and shown in the page list at once; frames and areas taken from the video
+// preview; a number that exists is asked about, a wrong one refused, and closing an unfinished
+// wizard asks first; help buttons show their entries.
 // With LUMORA_SCREENSHOT_DIR set, pictures of both wizards are left there.
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +19,13 @@
 
 #include "authoring/previews/PictureBox.h"
 #include "authoring/previews/TfrmPicture.h"
+#include "authoring/previews/TfrmVideo.h"
 #include "authoring/shell/TfrmChooseFile.h"
 #include "authoring/shell/TfrmParent.h"
 #include "authoring/shell/TfrmWizardHelp.h"
 #include "authoring/wizard/PagesWizardLauncher.h"
+#include "platform/media/MediaControl.h"
+#include "platform/media/MediaVideoWidget.h"
 #include "tests/authoring/FrameTestSupport.h"
 
 using namespace lumora;
@@ -284,6 +288,38 @@ class PagesWizardTest : public QObject {
             QVERIFY(text.size() > 40);
             wizard->deleteLater();
         }
+    }
+
+    // The menu video of the demo disc: the page wizard's VideoRange takes the frames the video
+    // preview shows, the selection wizard the area drawn on it.
+    void framesAndAreasFromTheVideoPreview() {
+        TfrmEditor* demo = frame_->OpenDescription(kDemo + QStringLiteral("/LUMO.INI"));
+        QVERIFY(demo);
+        QWidget* wizard = StartWizard(demo, "New PAGE Wizard");
+        QVERIFY(wizard);
+        TfrmVideo& video = frame_->video();
+        Click(wizard, "cmdLoadMenuVideo");
+        QCOMPARE(video.VideoSizeText(), QStringLiteral("480,270"));
+        auto jumpTo = [this, &video](const char* frame) {
+            QTest::keyClicks(frame_->jumpField(), QLatin1String(frame));
+            QTest::keyClick(frame_->jumpField(), Qt::Key_Return);
+            QTRY_COMPARE(video.CurrentFrame(), QByteArray(frame).toLongLong());
+        };
+        jumpTo("60");
+        Click(wizard, "cmdStartFrame");
+        QCOMPARE(In<QLineEdit>(wizard, "edtPage7")->text(), QStringLiteral("60-"));
+        jumpTo("120");
+        Click(wizard, "cmdEndFrame");
+        QCOMPARE(In<QLineEdit>(wizard, "edtPage7")->text(), QStringLiteral("60-120"));
+
+        QWidget* selection = StartWizard(demo, "New SELECTION Wizard");
+        QVERIFY(selection);
+        Click(selection, "cmdAreaFromVideo");  // nothing drawn yet: nothing taken
+        QCOMPARE(In<QLineEdit>(selection, "edtSel5")->text(), QString());
+        Drag(video.wmpVideo().VideoWidget(), QPoint(100, 100), QPoint(50, 120));
+        Click(selection, "cmdAreaFromVideo");
+        QCOMPARE(In<QLineEdit>(selection, "edtSel5")->text(), QStringLiteral("50,100-100,120"));
+        QVERIFY(!demo->modified());
     }
 
     // "Load Page Picture" tells what it cannot find.
