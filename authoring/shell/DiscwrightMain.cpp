@@ -12,6 +12,7 @@
 
 #include "authoring/editor/ChapterImport.h"
 #include "authoring/editor/DescriptionFile.h"
+#include "authoring/editor/IfoChapters.h"
 #include "authoring/shell/TfrmParent.h"
 
 namespace {
@@ -58,13 +59,14 @@ int ImportChapters(const QStringList& args) {
         if (option != u"--fps" && option != u"--title")
             return usage(QStringLiteral("unknown option %1").arg(option));
         if (i + 1 >= args.size()) return usage(QStringLiteral("%1 needs a value").arg(option));
-        const std::optional<int> value = Whole(args[i + 1]);
         if (option == u"--fps") {
-            if (!value || *value <= 0)
+            // Read as the editor reads the rate it asks for.
+            request.MilliRate = lumora::IfoMilliRate(args[i + 1]);
+            if (!request.MilliRate)
                 return usage(QStringLiteral("--fps takes a positive whole number, not '%1'")
                                  .arg(args[i + 1]));
-            request.MilliRate = value;
         } else {
+            const std::optional<int> value = Whole(args[i + 1]);
             if (!value || *value < 1)
                 return usage(QStringLiteral("--title takes a title number from 1, not '%1'")
                                  .arg(args[i + 1]));
