@@ -24,6 +24,7 @@
 #include "authoring/shell/TfrmParent.h"
 #include "authoring/shell/TfrmWizardHelp.h"
 #include "authoring/wizard/PagesWizardLauncher.h"
+#include "authoring/wizard/PagesWizardWidgets.h"
 #include "platform/media/MediaControl.h"
 #include "platform/media/MediaVideoWidget.h"
 #include "tests/authoring/FrameTestSupport.h"
@@ -258,6 +259,29 @@ class PagesWizardTest : public QObject {
             Click(wizard, "cmdCANCEL");
         }
         QTRY_VERIFY(!closing);
+    }
+
+    // A block goes before the line named, or after the last line whether or not the pane ends
+    // with a line break; the pane's lines are read as the wizards count them.
+    void blocksGoBeforeTheirLine() {
+        struct Case {
+            const char* pane;
+            int line;
+            const char* after;
+        };
+        for (const Case& c :
+             {Case{"", 0, "[PAGE=1]\n\n"}, Case{"A\nB", 2, "A\nB\n[PAGE=1]\n\n"},
+              Case{"A\nB\n", 2, "A\nB\n[PAGE=1]\n\n"}, Case{"A\nB\n", 1, "A\n[PAGE=1]\n\nB\n"},
+              Case{"A\n\n", 1, "A\n[PAGE=1]\n\n\n"}}) {
+            QPlainTextEdit pane;
+            pane.setPlainText(QLatin1String(c.pane));
+            QCOMPARE(PaneLinesOf(pane), PaneLines(QLatin1String(c.pane)));
+            PagesWizardTarget target;
+            target.Pages = &pane;
+            target.InsertAtCaret = [&pane](const QString& text) { pane.insertPlainText(text); };
+            InsertPaneBlock(target, c.line, {QStringLiteral("[PAGE=1]"), QString()});
+            QCOMPARE(pane.toPlainText(), QLatin1String(c.after));
+        }
     }
 
     // Help buttons and the action information buttons show their entry in the help window.
