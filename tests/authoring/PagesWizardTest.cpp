@@ -160,6 +160,7 @@ class PagesWizardTest : public QObject {
         In<QCheckBox>(wizard, "chkPage11")->setChecked(true);
         QVERIFY(In<QLineEdit>(wizard, "edtPage14")->isEnabled());
         In<QLineEdit>(wizard, "edtPage14")->setText(QStringLiteral("1"));
+        ShootWindow(wizard, "page-wizard-still.png");
         QVERIFY(!editor_->modified());
         QPointer<QWidget> closing(wizard);
         Click(wizard, "cmdFINISH");
