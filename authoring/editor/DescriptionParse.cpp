@@ -29,15 +29,6 @@ std::vector<PaneEntry> EntriesOf(const PaneTexts& panes, DescriptionSection sect
 
 bool Fills(const PaneEntry& entry, DescriptionField field) { return entry.key->Fields[0] == field; }
 
-QString ResolveFolder(const QString& value, const QString& descriptionFolder) {
-    if (value == u".") return descriptionFolder;
-    QString folder = ToSlashes(value);
-    if (!folder.endsWith(u'/')) folder += u'/';
-    if (IsDrivePath(folder)) return MapDrivePath(folder, VolumeRootOf(descriptionFolder));
-    if (IsAbsolutePath(folder)) return folder;
-    return descriptionFolder + folder;
-}
-
 }  // namespace
 
 std::optional<QString> PageListEntry(const QString& trimmedLine) {
@@ -56,14 +47,14 @@ EditorLists ParseDescriptionPanes(const PaneTexts& panes, const QString& descrip
     using D = DiscDescription;
     using enum DescriptionSection;
     EditorLists lists;
+    // Folders and files resolve as the player finds them: a file of a section without a folder
+    // lies beside the description.
+    const QString volumeRoot = VolumeRootOf(descriptionFolder);
     auto folderOf = [&](const PaneEntry& entry) {
-        return ResolveFolder(entry.value, descriptionFolder);
+        return ResolveDescriptionFolder(entry.value, descriptionFolder, volumeRoot);
     };
-    // A file of a section without a folder lies beside the description, as the player finds it.
     auto fileIn = [&](const QString& folder, const PaneEntry& entry) {
-        const QString name = ToSlashes(entry.value);
-        if (IsAbsolutePath(name)) return name;
-        return (folder.isEmpty() ? descriptionFolder : folder) + name;
+        return ResolveDescriptionFile(entry.value, folder, descriptionFolder, volumeRoot);
     };
     for (const PaneEntry& entry : EntriesOf(panes, Movie)) {
         if (Fills(entry, &D::MovieDirectory))

@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "authoring/editor/ChapterImport.h"
 #include "authoring/editor/DescriptionFile.h"
 #include "authoring/editor/DescriptionParse.h"
 #include "authoring/editor/DescriptionVerdict.h"
@@ -39,12 +40,6 @@ const QString kCaption = QStringLiteral("Discwright");
 
 void ShowError(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, kCaption, text);
-}
-
-// Commands that belong to a later version of the tool say so.
-void NotYet(QWidget* parent, const QString& what) {
-    QMessageBox::information(parent, kCaption,
-                             what + QStringLiteral(" is not part of this version of Discwright."));
 }
 
 QString FolderWithSlash(const QString& path) {
@@ -237,11 +232,11 @@ void TfrmEditor::Run(const EditorMenuItem& item, int index) {
         case EditorAction::InsertSelectionSkeleton:
             return insert(SelectionSkeleton());
         case EditorAction::PageWizard:
-            ParseDescription();
-            return NotYet(this, QStringLiteral("The page wizard"));
         case EditorAction::SelectionWizard:
+            // The wizard starts from what the description says now.
             ParseDescription();
-            return NotYet(this, QStringLiteral("The selection wizard"));
+            emit wizardRequested(item.Action);
+            return;
         case EditorAction::AcquirePictureArea:
             if (const std::optional<QString> area = picture_.AreaText()) insert(*area);
             return;
@@ -313,8 +308,7 @@ void TfrmEditor::ImportIfoChapters(QPlainTextEdit* pane) {
         QFileDialog::getOpenFileName(this, QStringLiteral("Open"), descriptionFolder_,
                                      filters.join(QStringLiteral(";;")), &chosenFilter);
     if (file.isEmpty()) return;
-    if (file.endsWith(QStringLiteral(".IFO"), Qt::CaseInsensitive))
-        return ImportDvdChapters(pane, file);
+    if (IsDvdImportPath(file)) return ImportDvdChapters(pane, file);
     bool ok = false;
     QString rateText =
         QInputDialog::getText(this, QStringLiteral("Import converted IFO file"),
@@ -482,6 +476,7 @@ void TfrmEditor::ParseDescription() {
     const EditorLists lists = ParseDescriptionPanes(paneTexts(), descriptionFolder_);
     movieFolder_ = lists.MovieFolder;
     menuFolder_ = lists.MenuFolder;
+    menuVideoPath_ = lists.MenuVideoPath;
     languagesFolder_ = lists.LanguagesFolder;
     subtitlesFolder_ = lists.SubtitlesFolder;
     cmbMovies_->clear();

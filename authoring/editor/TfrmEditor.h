@@ -75,6 +75,15 @@ class TfrmEditor : public QWidget {
     QComboBox* pictures() const { return cmbPictures_; }
     // The popup menu action of a pane by its caption.
     QAction* paneAction(DescriptionSection section, const QString& caption) const;
+    // The menu's folder (ending with "/", or empty) and video as the last ParseDescription found.
+    QString menuFolder() const { return menuFolder_; }
+    QString menuVideoPath() const { return menuVideoPath_; }
+    TfrmVideo& video() const { return video_; }
+    TfrmPicture& picture() const { return picture_; }
+
+  signals:
+    // "New PAGE Wizard" or "New SELECTION Wizard", after the description was parsed.
+    void wizardRequested(lumora::EditorAction action);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,6 +125,7 @@ class TfrmEditor : public QWidget {
     PaneStandIns standIns_ = ChooseStandIns(QString());
     QString descriptionFolder_;  // ends with "/", or empty
     QString movieFolder_, menuFolder_, languagesFolder_, subtitlesFolder_;
+    QString menuVideoPath_;
     bool modified_ = false;
 };
 

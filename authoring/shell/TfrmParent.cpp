@@ -20,12 +20,13 @@
 #include "authoring/previews/TfrmPicture.h"
 #include "authoring/previews/TfrmVideo.h"
 #include "authoring/shell/MediaTransport.h"
-#include "player/dialogs/TfrmChooseDir.h"
 #include "authoring/shell/TfrmChooseFile.h"
 #include "authoring/shell/TfrmWizardHelp.h"
 #include "authoring/shell/Tiling.h"
+#include "authoring/wizard/PagesWizardLauncher.h"
 #include "authoring/wizard/TfrmWizard.h"
 #include "platform/media/MediaControl.h"
+#include "player/dialogs/TfrmChooseDir.h"
 
 namespace lumora {
 namespace {
@@ -225,6 +226,7 @@ QList<TfrmEditor*> TfrmParent::Editors() const {
 
 TfrmEditor* TfrmParent::NewDescription() {
     auto* editor = new TfrmEditor(*frmVideo_, *frmPicture_);
+    ConnectPagesWizards(*editor, [this] { return wizardServices(); });
     AddChild(editor, TfrmEditor::WindowKind);
     editor->InsertAllDefaults();
     return editor;
@@ -236,6 +238,7 @@ TfrmEditor* TfrmParent::OpenDescription(const QString& path) {
         delete editor;
         return nullptr;
     }
+    ConnectPagesWizards(*editor, [this] { return wizardServices(); });
     AddChild(editor, TfrmEditor::WindowKind);
     editor->ShowOpeningNotes();
     return editor;

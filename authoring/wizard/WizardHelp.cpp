@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "authoring/wizard/PagesWizardHelp.h"
+
 namespace lumora {
 namespace {
 
@@ -177,7 +179,10 @@ QString DescriptionWizardHelpText(int entry) {
     return QString();
 }
 
-QString HelpText(int entry) { return DescriptionWizardHelpText(entry); }
+QString HelpText(int entry) {
+    const QString text = DescriptionWizardHelpText(entry);
+    return text.isEmpty() ? PagesWizardHelpText(entry) : text;
+}
 
 QString HelpTitle(const QString& text) { return text.section(u'|', 0, 0); }
 

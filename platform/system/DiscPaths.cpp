@@ -36,6 +36,23 @@ QString MapDrivePath(const QString& path, const QString& volumeRoot) {
     return root + rest;
 }
 
+QString ResolveDescriptionFolder(const QString& value, const QString& descriptionFolder,
+                                 const QString& volumeRoot) {
+    if (value == u".") return descriptionFolder;
+    QString folder = ResolveDescriptionFile(value, QString(), descriptionFolder, volumeRoot);
+    while (folder.endsWith(QStringLiteral("//"))) folder.chop(1);
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return folder;
+}
+
+QString ResolveDescriptionFile(const QString& value, const QString& folder,
+                               const QString& descriptionFolder, const QString& volumeRoot) {
+    const QString path = FromWindowsPath(value);
+    if (IsDrivePath(path)) return MapDrivePath(path, volumeRoot);
+    if (IsAbsolutePath(path)) return path;
+    return (folder.isEmpty() ? descriptionFolder : folder) + path;
+}
+
 QString FindExistingPath(const QString& path) {
     if (path.isEmpty() || QFileInfo::exists(path)) return path;
     const bool absolute = path.startsWith(u'/');

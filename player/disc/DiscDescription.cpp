@@ -21,17 +21,8 @@ bool SubtitleTable::Append(SubtitleCue cue) {
 }
 
 QString DiscFilePath(const DiscDescription& disc, const QString& directory, const QString& name) {
-    const QString file = ToSlashes(name);
-    QString path;
-    if (!directory.isEmpty())
-        path = directory + file;
-    else if (IsDrivePath(file))
-        path = MapDrivePath(file, VolumeRootOf(disc.DescriptionFolder));
-    else if (IsAbsolutePath(file))
-        path = file;
-    else
-        path = disc.DescriptionFolder + file;
-    return FindExistingPath(path);
+    return FindExistingPath(ResolveDescriptionFile(name, directory, disc.DescriptionFolder,
+                                                   VolumeRootOf(disc.DescriptionFolder)));
 }
 
 // Rebuilt in place: the model is several megabytes, too large for a temporary on the stack.

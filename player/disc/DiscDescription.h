@@ -168,7 +168,8 @@ struct DiscDescription {
 
 // The path of a file of the disc: its section's folder (already resolved) joined with its name,
 // found whatever its letter case. Where the description gives no folder, a relative name lies
-// beside the description, never in the player's current folder.
+// beside the description, never in the player's current folder; an absolute name or a drive path
+// stands on its own, as ResolveDescriptionFile takes it.
 QString DiscFilePath(const DiscDescription& disc, const QString& directory, const QString& name);
 
 // Sets every field to its default; the model is large, so keep it on the heap.

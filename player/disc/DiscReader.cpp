@@ -351,25 +351,15 @@ class DescriptionReader {
 
     NavPage* CurrentPage() { return disc_.Pages.InRange(page_) ? &disc_.Pages[page_] : nullptr; }
 
-    // "." is the description folder; a relative folder (a Windows "\MENU" too) lies below it; a
-    // drive path lies on the volume that holds the description.
+    // Folders and pictures resolve as the authoring tool resolves them. A picture gets the menu
+    // folder read so far in front; without one it stays relative until it is shown, beside the
+    // description.
     QString ResolveDirectory(const QString& value) const {
-        if (value == u".") return disc_.DescriptionFolder;
-        const QString dir = FromWindowsPath(value);
-        QString resolved = IsDrivePath(dir)      ? MapDrivePath(dir, volumeRoot_)
-                           : IsAbsolutePath(dir) ? dir
-                                                 : disc_.DescriptionFolder + dir;
-        if (!resolved.endsWith(u'/')) resolved += u'/';
-        return resolved;
+        return ResolveDescriptionFolder(value, disc_.DescriptionFolder, volumeRoot_);
     }
 
-    // An absolute picture is used as it stands; any other (a Windows "\pic.jpg" too) gets the
-    // menu folder read so far.
     QString ResolvePicture(const QString& value) const {
-        const QString file = FromWindowsPath(value);
-        if (IsDrivePath(file)) return MapDrivePath(file, volumeRoot_);
-        if (IsAbsolutePath(file)) return file;
-        return disc_.MenuDirectory + file;
+        return ResolveDescriptionFile(value, disc_.MenuDirectory, QString(), volumeRoot_);
     }
 
     DiscDescription& disc_;

@@ -1,7 +1,11 @@
 // "Parse File": folders, the movie and picture lists and the page list.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "authoring/editor/DescriptionParse.h"
+#include "platform/system/DiscPaths.h"
+#include "tests/support/DescriptionPathCases.h"
 
 namespace lumora {
 namespace {
@@ -55,6 +59,24 @@ TEST(DescriptionParse, FilesWithoutAFolderLieBesideTheDescription) {
         ParseDescriptionPanes(Panes({{DescriptionSection::Movie, "AVIName=a.avi"}}), "/disc/");
     EXPECT_EQ(lists.MovieFolder, "");
     EXPECT_EQ(lists.Movies, (QStringList{"/disc/a.avi"}));
+}
+
+// The editor's lists show every Directory value as the player reads it: "\MENU\" below the
+// description, a drive letter on the description's volume.
+TEST(DescriptionParse, FoldersResolveAsThePlayerReadsThem) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QString volume = VolumeRootOf(folder);
+    for (const test::DescriptionPathCase& c : test::kDescriptionFolderCases) {
+        const QString menu = QStringLiteral("Directory=") + QLatin1String(c.value) +
+                             QStringLiteral("\nAVIName=\\menu.avi");
+        PaneTexts panes;
+        panes[static_cast<size_t>(PaneIndexOf(DescriptionSection::Menu))] = menu;
+        const EditorLists lists = ParseDescriptionPanes(panes, folder);
+        const QString expected = c.givenEmpty ? QString() : test::ExpectedFolder(c, folder, volume);
+        EXPECT_EQ(lists.MenuFolder, expected) << c.value;
+        EXPECT_EQ(lists.MenuVideoPath, (c.givenEmpty ? folder : expected) + "menu.avi") << c.value;
+    }
 }
 
 TEST(DescriptionParse, PageListEntries) {

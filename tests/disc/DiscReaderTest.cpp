@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QStorageInfo>
 
+#include "platform/system/DiscPaths.h"
 #include "tests/disc/DiscFixture.h"
+#include "tests/support/DescriptionPathCases.h"
 
 namespace lumora::test {
 namespace {
@@ -301,6 +303,19 @@ TEST_F(Reader, ResolvesDirectoriesAndPictures) {
     EXPECT_EQ(disc->MovieDirectory, "/opt/movies/");
     EXPECT_EQ(disc->LanguageDirectory, root + "AUDIO/");
     EXPECT_EQ(disc->SubtitleDirectory, folder + "subs/");
+}
+
+// The player reads every Directory value as the authoring tool's lists show it.
+TEST_F(Reader, FoldersResolveAsTheAuthoringToolShowsThem) {
+    const QString folder = tmp.folder();
+    const QString volume = VolumeRootOf(folder);
+    for (const DescriptionPathCase& c : kDescriptionFolderCases) {
+        if (c.givenEmpty) continue;
+        ClearDiscDescription(*disc);
+        ASSERT_TRUE(Load({"[MENU]", QStringLiteral("Directory=") + QLatin1String(c.value)}))
+            << c.value;
+        EXPECT_EQ(disc->MenuDirectory, ExpectedFolder(c, folder, volume)) << c.value;
+    }
 }
 
 // Windows wrote "\MENU" for the folder below the description; "/" forms were written here.

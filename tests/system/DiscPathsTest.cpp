@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/system/DiscPaths.h"
+#include "tests/support/DescriptionPathCases.h"
 
 namespace lumora {
 namespace {
@@ -51,6 +52,42 @@ TEST(DiscPaths, DrivePathsLieOnTheGivenVolume) {
               QStringLiteral("/mnt/MOVIE/"));
     EXPECT_EQ(MapDrivePath(QStringLiteral("MOVIE/a.avi"), QStringLiteral("/mnt")),
               QStringLiteral("MOVIE/a.avi"));
+}
+
+TEST(DiscPaths, DescriptionFoldersResolveAsBothProgramsTakeThem) {
+    const QString description = QStringLiteral("/media/cdrom0/copy/");
+    const QString volume = QStringLiteral("/media/cdrom0/");
+    for (const test::DescriptionPathCase& c : test::kDescriptionFolderCases)
+        EXPECT_EQ(ResolveDescriptionFolder(QString::fromLatin1(c.value), description, volume),
+                  test::ExpectedFolder(c, description, volume))
+            << c.value;
+    // A description never saved has no folder: relative folders stay relative.
+    EXPECT_EQ(ResolveDescriptionFolder(QStringLiteral("\\MENU"), QString(), volume),
+              QStringLiteral("MENU/"));
+    EXPECT_EQ(ResolveDescriptionFolder(QStringLiteral("."), QString(), volume), QString());
+}
+
+TEST(DiscPaths, DescriptionFilesLieInTheirFolderOrBesideTheDescription) {
+    struct Case {
+        const char* value;
+        const char* folder;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"menu.avi", "/d/MENU/", "/d/MENU/menu.avi"},
+        {"\\menu.avi", "/d/MENU/", "/d/MENU/menu.avi"},
+        {"sub\\pic.jpg", "/d/MENU/", "/d/MENU/sub/pic.jpg"},
+        {"menu.avi", "", "/d/menu.avi"},
+        {"\\MENU\\menu.avi", "", "/d/MENU/menu.avi"},
+        {"E:\\MENU\\menu.avi", "/d/MENU/", "/vol/MENU/menu.avi"},
+        {"/opt/menu.avi", "/d/MENU/", "/opt/menu.avi"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            ResolveDescriptionFile(QString::fromLatin1(c.value), QString::fromLatin1(c.folder),
+                                   QStringLiteral("/d/"), QStringLiteral("/vol/")),
+            QString::fromLatin1(c.path))
+            << c.value;
 }
 
 TEST(DiscPaths, FindsNamesWhateverTheirCase) {
