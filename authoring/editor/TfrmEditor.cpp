@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "authoring/editor/ChapterImport.h"
+#include "authoring/editor/ChapterImportDialog.h"
 #include "authoring/editor/DescriptionFile.h"
 #include "authoring/editor/DescriptionParse.h"
 #include "authoring/editor/DescriptionVerdict.h"
@@ -308,46 +309,12 @@ void TfrmEditor::ImportIfoChapters(QPlainTextEdit* pane) {
         QFileDialog::getOpenFileName(this, QStringLiteral("Open"), descriptionFolder_,
                                      filters.join(QStringLiteral(";;")), &chosenFilter);
     if (file.isEmpty()) return;
-    if (IsDvdImportPath(file)) return ImportDvdChapters(pane, file);
-    bool ok = false;
-    QString rateText =
-        QInputDialog::getText(this, QStringLiteral("Import converted IFO file"),
-                              QStringLiteral("Enter FPS Rate for movie in 1/1000th frames:"),
-                              QLineEdit::Normal, QString::number(kIfoPresetMilliRate), &ok);
-    if (!ok) rateText = QString::number(kIfoPresetMilliRate);
-    const std::optional<int> rate = IfoMilliRate(rateText);
-    if (!rate)
-        return ShowError(this, QStringLiteral("'%1' is not a valid integer value.").arg(rateText));
-    const std::optional<QStringList> lines = ReadTextFileLines(file);
-    if (!lines)
-        return ShowError(this,
-                         QStringLiteral("%1 cannot be read.").arg(QFileInfo(file).fileName()));
-    const IfoImport import = ReadIfoChapters(*lines, *rate);
-    InsertAtCaret(pane, IfoChapterLines(import.Chapters));
-    if (!import.Error.isEmpty())
-        return ShowError(this, QStringLiteral("Line %1 of %2: %3 The chapters before it were "
-                                              "imported.")
-                                   .arg(import.ErrorLine)
-                                   .arg(QFileInfo(file).fileName(), import.Error));
-    if (import.Chapters.empty())
-        QMessageBox::information(
-            this, kCaption,
-            QStringLiteral("%1 names no chapter start.").arg(QFileInfo(file).fileName()));
-    if (!import.Notes.isEmpty()) QMessageBox::information(this, kCaption, import.Notes.join(u'\n'));
-}
-
-void TfrmEditor::ImportDvdChapters(QPlainTextEdit* pane, const QString& file) {
-    const DvdTitles dvd = ReadDvdTitles(file);
-    if (!dvd.Error.isEmpty()) return ShowError(this, dvd.Error);
-    QStringList choices;
-    for (const DvdTitle& title : dvd.Titles) choices.append(DvdTitleText(title));
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Import chapters from a DVD"),
-                                                 QStringLiteral("Title:"), choices, 0, false, &ok);
-    if (!ok) return;
-    const DvdTitle& title =
-        dvd.Titles[static_cast<size_t>(std::max<qsizetype>(0, choices.indexOf(chosen)))];
-    InsertAtCaret(pane, IfoChapterLines(ChaptersOfTitle(title)));
+    const std::optional<ChosenChapters> chosen = ImportChaptersInteractively(this, file);
+    if (!chosen) return;
+    if (!chosen->Chapters.empty()) InsertAtCaret(pane, IfoChapterLines(chosen->Chapters));
+    if (!chosen->Problem.isEmpty()) return ShowError(this, chosen->Problem);
+    if (!chosen->Notes.isEmpty())
+        QMessageBox::information(this, kCaption, chosen->Notes.join(u'\n'));
 }
 
 void TfrmEditor::InsertAtCaret(QPlainTextEdit* pane, const QString& text) {

@@ -94,10 +94,8 @@ class TfrmEditor : public QWidget {
     void BuildMenu(int index);
     void Run(const EditorMenuItem& item, int index);
     void InsertFile(int index);
-    // Chapter starts from a converted IFO text, at the caret of pane.
+    // Chapter starts from a converted IFO text or a DVD's own files, at the caret of pane.
     void ImportIfoChapters(QPlainTextEdit* pane);
-    // ... or from a DVD's own IFO files: the title chosen (the longest offered first).
-    void ImportDvdChapters(QPlainTextEdit* pane, const QString& file);
     void ShowPage(const QString& entry);
     void SetFile(const QString& path);
     void SetModified(bool modified);

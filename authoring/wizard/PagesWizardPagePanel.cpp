@@ -209,21 +209,13 @@ PageFields PagesWizardPagePanel::Fields() const {
 }
 
 bool PagesWizardPagePanel::Finish() {
-    if (!target_.Pages) {
-        ShowWizardError(this, QStringLiteral("The editor of this wizard is closed!"));
-        return false;
-    }
     const PageFields fields = Fields();
-    const WizardInsertion plan = PlanPageInsertion(PaneLinesOf(*target_.Pages), fields);
-    if (ShowPagesWizardFault(this, plan.Place.Fault)) return false;
-    if (plan.Place.NumberExists &&
-        !AskPagesWizard(this, QStringLiteral("Page %1 already exists. Insert a second page %1 "
-                                             "before it?")
-                                  .arg(fields.Number.trimmed().toInt())))
-        return false;
-    InsertPaneBlock(target_, plan.Place.Line, plan.Lines);
-    if (target_.Parse) target_.Parse();
-    return true;
+    return WritePlannedBlock(
+        this, target_, [&](const QStringList& lines) { return PlanPageInsertion(lines, fields); },
+        [&] {
+            return QStringLiteral("Page %1 already exists. Insert a second page %1 before it?")
+                .arg(fields.Number.trimmed().toInt());
+        });
 }
 
 }  // namespace lumora

@@ -163,22 +163,17 @@ SelectionFields PagesWizardSelectionPanel::Fields() const {
 }
 
 bool PagesWizardSelectionPanel::Finish() {
-    if (!target_.Pages) {
-        ShowWizardError(this, QStringLiteral("The editor of this wizard is closed!"));
-        return false;
-    }
     const SelectionFields fields = Fields();
-    const WizardInsertion plan = PlanSelectionInsertion(PaneLinesOf(*target_.Pages), fields);
-    if (ShowPagesWizardFault(this, plan.Place.Fault)) return false;
-    if (plan.Place.NumberExists &&
-        !AskPagesWizard(this, QStringLiteral("Selection %1 already exists on page %2. Insert a "
-                                             "second selection %1?")
-                                  .arg(fields.Number.trimmed().toInt())
-                                  .arg(fields.Page.trimmed().toInt())))
-        return false;
-    InsertPaneBlock(target_, plan.Place.Line, plan.Lines);
-    if (target_.Parse) target_.Parse();
-    return !chkSelectionKeepOpen_->isChecked();
+    const bool written = WritePlannedBlock(
+        this, target_,
+        [&](const QStringList& lines) { return PlanSelectionInsertion(lines, fields); },
+        [&] {
+            return QStringLiteral(
+                       "Selection %1 already exists on page %2. Insert a second selection %1?")
+                .arg(fields.Number.trimmed().toInt())
+                .arg(fields.Page.trimmed().toInt());
+        });
+    return written && !chkSelectionKeepOpen_->isChecked();
 }
 
 }  // namespace lumora

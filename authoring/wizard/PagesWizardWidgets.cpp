@@ -100,4 +100,19 @@ void InsertPaneBlock(const PagesWizardTarget& target, int line, const QStringLis
     target.InsertAtCaret(text);
 }
 
+bool WritePlannedBlock(QWidget* panel, const PagesWizardTarget& target,
+                       const std::function<WizardInsertion(const QStringList&)>& plan,
+                       const std::function<QString()>& existsQuestion) {
+    if (!target.Pages) {
+        ShowWizardError(panel, QStringLiteral("The editor of this wizard is closed!"));
+        return false;
+    }
+    const WizardInsertion planned = plan(PaneLinesOf(*target.Pages));
+    if (ShowPagesWizardFault(panel, planned.Place.Fault)) return false;
+    if (planned.Place.NumberExists && !AskPagesWizard(panel, existsQuestion())) return false;
+    InsertPaneBlock(target, planned.Place.Line, planned.Lines);
+    if (target.Parse) target.Parse();
+    return true;
+}
+
 }  // namespace lumora

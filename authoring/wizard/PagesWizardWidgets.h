@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "authoring/wizard/PagesWizardLines.h"
 #include "authoring/wizard/PagesWizardTarget.h"
@@ -39,5 +40,12 @@ QStringList PaneLinesOf(const QPlainTextEdit& pane);
 
 // Inserts the block before the pane's line (the end of the pane for the number of its lines).
 void InsertPaneBlock(const PagesWizardTarget& target, int line, const QStringList& block);
+
+// FINISH of either wizard: the planned block written into the bound editor's pane and the editor
+// parsed, after asking existsQuestion when the number is there already; false when nothing was
+// written (the editor closed, a fault shown, or the question answered No).
+bool WritePlannedBlock(QWidget* panel, const PagesWizardTarget& target,
+                       const std::function<WizardInsertion(const QStringList&)>& plan,
+                       const std::function<QString()>& existsQuestion);
 
 }  // namespace lumora

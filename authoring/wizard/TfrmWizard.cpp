@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "authoring/editor/ChapterImportDialog.h"
 #include "authoring/editor/EditorCommands.h"
 #include "authoring/editor/EditorInserts.h"
 #include "authoring/editor/IfoChapters.h"
@@ -428,45 +429,14 @@ void TfrmWizard::ImportChapters() {
         WizardFolderPath(form_.edtMainRoot.Edit->text(), form_.edtMovie1.Edit->text()),
         filters.join(QStringLiteral(";;")));
     if (file.isEmpty()) return;
-    if (file.endsWith(QStringLiteral(".IFO"), Qt::CaseInsensitive)) return ImportDvdChapters(file);
-    bool ok = false;
-    const QString rateText =
-        QInputDialog::getText(this, QStringLiteral("Import converted IFO file"),
-                              QStringLiteral("Enter FPS Rate for movie in 1/1000th frames:"),
-                              QLineEdit::Normal, QString::number(kIfoPresetMilliRate), &ok);
-    if (!ok) return;
-    const std::optional<int> rate = IfoMilliRate(rateText);
-    if (!rate)
-        return ShowWizardError(this,
-                               QStringLiteral("'%1' is not a valid integer value.").arg(rateText));
-    const std::optional<QStringList> lines = ReadTextFileLines(file);
-    if (!lines)
-        return ShowWizardError(
-            this, QStringLiteral("%1 cannot be read.").arg(QFileInfo(file).fileName()));
-    const IfoImport import = ReadIfoChapters(*lines, *rate);
-    for (const IfoChapter& chapter : import.Chapters)
+    const std::optional<ChosenChapters> chosen = ImportChaptersInteractively(this, file);
+    if (!chosen) return;
+    for (const IfoChapter& chapter : chosen->Chapters)
         form_.lstChapters->addItem(ChapterEntry(QString::number(chapter.StartFrame),
                                                 QStringLiteral("Chapter %1").arg(chapter.Number)));
-    if (!import.Error.isEmpty())
-        ShowWizardError(this, QStringLiteral("Line %1 of %2: %3 The chapters before it were "
-                                             "imported.")
-                                  .arg(import.ErrorLine)
-                                  .arg(QFileInfo(file).fileName(), import.Error));
-}
-
-void TfrmWizard::ImportDvdChapters(const QString& path) {
-    const DvdTitles dvd = ReadDvdTitles(path);
-    if (!dvd.Error.isEmpty()) return ShowWizardError(this, dvd.Error);
-    QStringList choices;
-    for (const DvdTitle& title : dvd.Titles) choices.append(DvdTitleText(title));
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Import chapters from a DVD"),
-                                                 QStringLiteral("Title:"), choices, 0, false, &ok);
-    if (!ok) return;
-    const qsizetype index = std::max<qsizetype>(0, choices.indexOf(chosen));
-    for (const IfoChapter& chapter : ChaptersOfTitle(dvd.Titles[static_cast<size_t>(index)]))
-        form_.lstChapters->addItem(ChapterEntry(QString::number(chapter.StartFrame),
-                                                QStringLiteral("Chapter %1").arg(chapter.Number)));
+    if (!chosen->Problem.isEmpty()) return ShowWizardError(this, chosen->Problem);
+    if (!chosen->Notes.isEmpty())
+        QMessageBox::information(this, kCaption, chosen->Notes.join(u'\n'));
 }
 
 // The picture's size, once a picture was chosen and could be shown; Cancel changes nothing.

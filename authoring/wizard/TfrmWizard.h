@@ -88,7 +88,6 @@ class TfrmWizard : public QWidget {
     void ChooseRoot();
     void AquireChapterStart();
     void ImportChapters();
-    void ImportDvdChapters(const QString& path);
     void RemoveAllChapters();
     void AquirePictureSize();
     void FillFromFolder();

@@ -124,9 +124,9 @@ TEST(SettingsWriting, SectionsInOrderEachFollowedByAnEmptyLine) {
         EXPECT_TRUE(i == 0 || lines[i - 1].isEmpty())
             << "no empty line before " << lines[i].toStdString();
     }
-    EXPECT_EQ(headers, QStringList({"[MAIN]", "[QUICKINI]", "[LAYOUT]", "[SUBTITLES]", "[OSD]",
-                                    "[REMOTE]", "[PICTURE]", "[KEYMAP]", "[BOOKMARKS=1]",
-                                    "[BOOKMARKS=2]"}))
+    EXPECT_EQ(headers,
+              QStringList({"[MAIN]", "[QUICKINI]", "[LAYOUT]", "[SUBTITLES]", "[OSD]", "[REMOTE]",
+                           "[PICTURE]", "[KEYMAP]", "[BOOKMARKS=1]", "[BOOKMARKS=2]"}))
         << "an empty playlist and an empty recent list write no section";
 }
 

@@ -433,7 +433,10 @@ class WizardWindowTest : public QObject {
                 box->setTextValue("25000");
                 box->accept();
             });
+            // The second cell's frame byte 00 is below C0: the author is told it counts 0.
+            BoxAnswer note(QMessageBox::Ok);
             Click(wizard, "cmdImport");
+            QTRY_COMPARE(note.text, "Line 4: a frame byte below C0 was counted as 0 frames.");
         }
         QCOMPARE(Entries(wizard, "lstChapters"), (QStringList{"0 Chapter 1", "2250 Chapter 2"}));
     }
