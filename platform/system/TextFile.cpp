@@ -73,11 +73,9 @@ bool ReadTextFileByLine(const QString& path, const std::function<void(QStringVie
         ForEachTextLine(QStringView(text), lineRead);
         return true;
     }
-    QString line;
+    QString line;  // one buffer for every line, refilled in place
     ForEachTextLine(QLatin1StringView(*bytes), [&](QLatin1StringView ascii) {
-        line.resize(ascii.size());
-        char16_t* out = reinterpret_cast<char16_t*>(line.data());
-        for (const char c : ascii) *out++ = static_cast<unsigned char>(c);
+        line = ascii;
         lineRead(line);
     });
     return true;
