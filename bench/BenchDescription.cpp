@@ -1,12 +1,20 @@
 // Loading a description of the largest size the model holds (500 pages of 50 selections, 200
 // chapters, 100 specials, 10 languages, 10 subtitle files of 9999 cues), against a plain INI
 // parse of the same bytes.
+//
+//   bench_description [BENCHMARK OPTIONS]   the benchmarks
+//   bench_description --write FOLDER        writes that disc (LUMO.INI and SUBS/) into FOLDER,
+//                                           for the whole-process comparison of
+//                                           bench/compare-mpv.sh
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "player/disc/DiscReader.h"
@@ -23,8 +31,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) std::abort();
 }
 
-// The whole disc; returns the description's path.
-QString MakeLargestDisc(const QTemporaryDir& dir) {
+// The whole disc in folder dir; returns the description's path.
+QString MakeLargestDisc(const QDir& dir) {
     QByteArray ini = "[Lumora Ini File]\r\n[MAIN]\r\nTitle=Largest\r\nID=LARGEST\r\n";
     ini += "[MOVIE]\r\nDirectory=.\r\nAVIName=cd1.avi\r\nCD1Frames=200000\r\n";
     ini += "[CHAPTERS]\r\n";
@@ -40,7 +48,7 @@ QString MakeLargestDisc(const QTemporaryDir& dir) {
     for (int c = 1; c <= 9999; ++c)
         cues += "{" + QByteArray::number(c * 20) + "}{" + QByteArray::number(c * 20 + 15) +
                 "}Line " + QByteArray::number(c) + "|second line\r\n";
-    QDir(dir.path()).mkpath("SUBS");
+    dir.mkpath("SUBS");
     for (int i = 1; i <= 10; ++i) {
         ini += QByteArray::number(i) + "=S" + QByteArray::number(i) + " Subtitle\r\nFile=s" +
                QByteArray::number(i) + ".sub\r\n";
@@ -66,7 +74,7 @@ QString MakeLargestDisc(const QTemporaryDir& dir) {
 
 struct LargestDisc {
     QTemporaryDir dir;
-    QString path = MakeLargestDisc(dir);
+    QString path = MakeLargestDisc(QDir(dir.path()));
 };
 
 LargestDisc& Disc() {
@@ -106,4 +114,15 @@ BENCHMARK(BM_PlainIniParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
+        if (!QDir().mkpath(QString::fromLocal8Bit(argv[2]))) return 1;
+        std::printf("%s\n", qPrintable(MakeLargestDisc(QDir(QString::fromLocal8Bit(argv[2])))));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

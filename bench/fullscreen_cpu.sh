@@ -4,7 +4,9 @@
 # use, the ratio of the two, and the X server's cores over each window (Xvfb does the drawing;
 # it is not in the ratio).
 #
-#   bench/fullscreen_cpu.sh [SECONDS]    each player measured over SECONDS (60 by default)
+#   bench/fullscreen_cpu.sh [SECONDS [ROUNDS]]   each player measured over SECONDS (60 by
+#                                                default), ROUNDS times in turn (1 by default);
+#                                                the medians are printed
 #
 # The movie (720x400 MPEG-4 with MP3 sound at 25 frames a second) and its subtitles (a cue every
 # three seconds) are made with ffmpeg in a scratch folder. mpv gets the sound output lumop ends
@@ -16,22 +18,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
+rounds=${2:-1}
 lumop=build/bin/lumop
+source bench/bench-lib.sh
 
-if [ "${LUMORA_BENCH_INSIDE:-}" != 1 ]; then
-  missing=()
-  command -v mpv >/dev/null || missing+=(mpv)
-  command -v ffmpeg >/dev/null || missing+=(ffmpeg)
-  if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-  fi
-  [ -x "$lumop" ] || cmake --build build --target lumop
-  export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 LUMORA_BENCH_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$seconds"
-fi
+bench_install mpv ffmpeg
+[ -x "$lumop" ] || cmake --build build --target lumop
+bench_under_xvfb "$0" "$seconds" "$rounds"
 
 scratch=$(mktemp -d)
 player=""
@@ -45,9 +38,7 @@ trap cleanup EXIT
 length=$((seconds + 30))
 movie=$scratch/movie.avi
 subtitles=$scratch/subtitles.srt
-ffmpeg -v error -f lavfi -i "testsrc2=size=720x400:rate=25" \
-  -f lavfi -i "sine=frequency=440:sample_rate=44100" -t "$length" \
-  -c:v mpeg4 -q:v 4 -c:a libmp3lame -b:a 128k "$movie"
+bench_make_movie "$movie" "$length"
 clock() { printf '%02d:%02d:%02d,%03d' $(($1 / 3600)) $(($1 / 60 % 60)) $(($1 % 60)) "$2"; }
 for ((cue = 1, at = 0; at < length; cue++, at += 3)); do
   printf '%d\n%s --> %s\nLine %d of the subtitles\nat second %d\n\n' \
@@ -86,34 +77,46 @@ await_state() {
 # lumop: its own settings folder, the user's stay untouched.
 export XDG_CONFIG_HOME=$scratch/config
 mkdir -p "$XDG_CONFIG_HOME"
-"$lumop" /QUICKINI "/V:$movie" "/S:$subtitles" >"$scratch/lumop.log" 2>&1 &
-player=$!
-await_state "True"
-await_state "s.get('Fullscreen') is True" "$lumop" --remote command 21
-await_state "s.get('SubtitleLines')"
-sleep 2
-read -r lumop_cores lumop_x < <(measure "$player")
-await_state "s.get('SubtitleLines')"  # still playing with its subtitles
-"$lumop" --remote quit >/dev/null 2>&1 || kill "$player"
-wait "$player" || true
-player=""
+# Prints "player-cores x-server-cores" of lumop over one measuring window.
+measure_lumop() {
+  "$lumop" /QUICKINI "/V:$movie" "/S:$subtitles" >"$scratch/lumop.log" 2>&1 &
+  player=$!
+  await_state "True"
+  await_state "s.get('Fullscreen') is True" "$lumop" --remote command 21
+  await_state "s.get('SubtitleLines')"
+  sleep 2
+  measure "$player"
+  await_state "s.get('SubtitleLines')"  # still playing with its subtitles
+  "$lumop" --remote quit >/dev/null 2>&1 || kill "$player"
+  wait "$player" || true
+  player=""
+}
 
 # The sound output lumop's list ends on here.
 audio=$(mpv --no-config --vo=null --ao=pipewire,pulse,alsa,jack --audio-fallback-to-null=yes \
   --length=0.5 "$movie" 2>&1 | sed -n 's/^AO: \[\([a-z]*\)\].*/\1/p' | head -1)
-mpv --no-config --fs --sub-file="$subtitles" --ao="${audio:-null}" "$movie" \
-  >"$scratch/mpv.log" 2>&1 &
-player=$!
-sleep 5
-read -r mpv_cores mpv_x < <(measure "$player")
-kill "$player"
-wait "$player" 2>/dev/null || true
-player=""
+measure_mpv() {
+  mpv --no-config --fs --sub-file="$subtitles" --ao="${audio:-null}" "$movie" \
+    >"$scratch/mpv.log" 2>&1 &
+  player=$!
+  sleep 5
+  measure "$player"
+  kill "$player"
+  wait "$player" 2>/dev/null || true
+  player=""
+}
+
+for ((round = 0; round < rounds; round++)); do
+  measure_lumop >>"$scratch/lumop.cores"
+  measure_mpv >>"$scratch/mpv.cores"
+done
+median_of() { cut -d' ' -f"$2" "$scratch/$1.cores" | bench_median; }
 mpv_output=$(sed -n 's/^VO: \[\([a-z0-9_]*\)\].*/\1/p' "$scratch/mpv.log" | tail -1)
 
 echo "fullscreen, 720x400 at 25 frames a second with subtitles, ${seconds} s each," \
-  "sound output ${audio:-null}, mpv's video output ${mpv_output:-unknown}," \
+  "median of $rounds, sound output ${audio:-null}, mpv's video output ${mpv_output:-unknown}," \
   "lumop drawing ${LUMORA_PICTURE_RENDERING:-as it chooses}"
-printf '%-6s %6s cores   (X server %6s cores)\n' lumop "$lumop_cores" "$lumop_x" \
-  mpv "$mpv_cores" "$mpv_x"
+lumop_cores=$(median_of lumop 1) mpv_cores=$(median_of mpv 1)
+printf '%-6s %6s cores   (X server %6s cores)\n' lumop "$lumop_cores" "$(median_of lumop 2)" \
+  mpv "$mpv_cores" "$(median_of mpv 2)"
 awk -v l="$lumop_cores" -v m="$mpv_cores" 'BEGIN { printf "ratio  %6.2f\n", (m > 0 ? l / m : 0) }'

@@ -7,24 +7,20 @@
 #   bench/startup.sh --menu [ROUNDS]   lumop on the demo disc until its menu video is past its
 #                                      first frame, against mpv on the same menu video
 #
-# After a build into build/; 9 rounds by default.
+# After a build into build/; 9 rounds by default. Started from another benchmark script, it uses
+# that script's X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/bench-lib.sh
 
+arguments=("$@")
 menu=()
 if [ "${1:-}" = --menu ]; then
   shift
   [ -f build/demo-disc/LUMO.INI ] || scripts/make-demo-disc.sh build/demo-disc
   menu=(--menu build/demo-disc)
 fi
-if ! command -v mpv >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q mpv
-fi
+bench_install mpv
 [ -x build/bin/bench_startup ] || cmake --build build --target bench_startup lumop
-
-export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  build/bin/bench_startup build/bin/lumop "${1:-9}" "${menu[@]}"
+bench_under_xvfb "$0" "${arguments[@]}"
+build/bin/bench_startup build/bin/lumop "${1:-9}" "${menu[@]}"

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config git ccache clang clang-format libclang-rt-14-dev
   qt6-base-dev qt6-serialport-dev libqt6opengl6-dev libgl-dev
   libmpv-dev libavformat-dev libavutil-dev libjpeg62-turbo-dev libdvdread-dev dvdauthor
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev libinih-dev
   ffmpeg xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
   fonts-liberation2 fonts-ocr-a
   librsvg2-bin desktop-file-utils appstream dbus playerctl weston qt6-wayland

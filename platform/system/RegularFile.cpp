@@ -72,6 +72,9 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, 
     };
     if (file.get() < 0) return refuse(reason);
     QByteArray bytes;
+    // Room for the whole file at once, rather than growing (and copying) as it is read.
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) == 0) bytes.reserve(static_cast<qsizetype>(opened.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);

@@ -24,17 +24,11 @@ QString DecodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-bool IsAscii(const QByteArray& bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 }  // namespace
 
 QString DecodeSystemText(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-    if (IsAscii(bytes)) return QString::fromLatin1(bytes);
+    if (QtPrivate::isAscii(QLatin1StringView(bytes))) return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
@@ -60,23 +54,31 @@ QByteArray EncodeWindows1252(const QString& text) {
 
 QStringList SplitTextLines(const QString& text) {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) lines.append(text.mid(start));
+    ForEachTextLine(QStringView(text), [&](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
 std::optional<QStringList> ReadTextFileLines(const QString& path) {
+    QStringList lines;
+    if (!ReadTextFileByLine(path, [&](QStringView line) { lines.append(line.toString()); }))
+        return std::nullopt;
+    return lines;
+}
+
+bool ReadTextFileByLine(const QString& path, const std::function<void(QStringView)>& lineRead) {
     const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxTextFileBytes);
-    if (!bytes) return std::nullopt;
-    return SplitTextLines(DecodeSystemText(*bytes));
+    if (!bytes) return false;
+    if (!QtPrivate::isAscii(QLatin1StringView(*bytes))) {
+        const QString text = DecodeSystemText(*bytes);
+        ForEachTextLine(QStringView(text), lineRead);
+        return true;
+    }
+    QString line;  // one buffer for every line, refilled in place
+    ForEachTextLine(QLatin1StringView(*bytes), [&](QLatin1StringView ascii) {
+        line = ascii;
+        lineRead(line);
+    });
+    return true;
 }
 
 }  // namespace lumora

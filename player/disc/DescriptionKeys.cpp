@@ -202,6 +202,47 @@ constexpr auto kKeys = std::to_array<DescriptionKey>({
     Key({Selection, "Parameter", Text}, {"Parameter"}, &S::Parameter),
 });
 
+constexpr size_t kSectionCount = static_cast<size_t>(Selection) + 1;
+
+// The keys of each section lie together in the table: where they start and how many there are.
+struct KeyRange {
+    size_t first = 0;
+    size_t count = 0;
+};
+
+constexpr std::array<KeyRange, kSectionCount> RangesOfSections() {
+    std::array<KeyRange, kSectionCount> ranges{};
+    for (size_t i = 0; i < kKeys.size(); ++i) {
+        KeyRange& range = ranges[static_cast<size_t>(kKeys[i].Section)];
+        if (range.count == 0) range.first = i;
+        if (range.first + range.count != i) throw std::logic_error("section keys not together");
+        ++range.count;
+    }
+    return ranges;
+}
+
+constexpr std::array<KeyRange, kSectionCount> kKeyRanges = RangesOfSections();
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
+
+// The length of each key's name, by its place in the table.
+constexpr std::array<qsizetype, kKeys.size()> NameLengths() {
+    std::array<qsizetype, kKeys.size()> lengths{};
+    for (size_t i = 0; i < kKeys.size(); ++i)
+        lengths[i] = static_cast<qsizetype>(std::char_traits<char>::length(kKeys[i].Name));
+    return lengths;
+}
+
+constexpr std::array<qsizetype, kKeys.size()> kNameLengths = NameLengths();
+
+bool EqualsIgnoringAsciiCase(const DescriptionKey& key, QStringView name) {
+    if (kNameLengths[static_cast<size_t>(&key - kKeys.data())] != name.size()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (AsciiLower(static_cast<unsigned char>(key.Name[i])) != AsciiLower(name[i].unicode()))
+            return false;
+    return true;
+}
+
 // The default entries of a section, each line indented and ended with a line break.
 QString EntryLines(DescriptionSection section, const QString& indent) {
     QString text;
@@ -224,12 +265,19 @@ const DescriptionSectionName& NameOfSection(DescriptionSection section) {
 std::span<const DescriptionKey> DescriptionKeys() { return kKeys; }
 
 const DescriptionKey* FindDescriptionKey(DescriptionSection section, QStringView name) {
+    const KeyRange& range = kKeyRanges[static_cast<size_t>(section)];
+    const std::span<const DescriptionKey> keys(kKeys.data() + range.first, range.count);
+    // A name beyond ASCII may still match in upper case or by its letters' case folding (a
+    // dotless i, a Kelvin sign); Qt's upper case and comparison decide.
+    bool ascii = true;
+    for (const QChar c : name) ascii = ascii && c.unicode() < 0x80;
+    const QString upper = ascii ? QString() : name.toString().toUpper();
     const DescriptionKey* numbered = nullptr;
-    for (const DescriptionKey& key : kKeys) {
-        if (key.Section != section) continue;
+    for (const DescriptionKey& key : keys) {
         if (key.Numbered) {
             numbered = &key;
-        } else if (QLatin1String(key.Name).compare(name, Qt::CaseInsensitive) == 0) {
+        } else if (ascii ? EqualsIgnoringAsciiCase(key, name)
+                         : QLatin1String(key.Name).compare(upper, Qt::CaseInsensitive) == 0) {
             return &key;
         }
     }

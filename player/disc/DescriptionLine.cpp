@@ -8,10 +8,27 @@ namespace {
 bool IsBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
 
 // "[PAGE=12]" -> "12": the text between the first "=" and the last character, as written.
-void ReadHeaderNumber(const QString& header, DescriptionLine& line) {
-    const qsizetype eq = header.indexOf(u'=');
+void ReadHeaderNumber(QStringView header, DescriptionLineView& line) {
+    const qsizetype eq = IndexOf(header, u'=');
     line.hasEquals = eq >= 0;
     if (line.hasEquals) line.number = header.mid(eq + 1, header.size() - eq - 2);
+}
+
+char16_t AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c; }
+
+// Whether header, in upper case, starts with (or, when whole, is) name, which is in upper case.
+// A header with letters beyond ASCII is copied to be upper-cased (a dotless i becomes an I).
+bool HeaderMatches(QStringView header, bool ascii, const char* name, bool whole) {
+    const QLatin1String upperName(name);
+    if (!ascii) {
+        const QString upper = header.toString().toUpper();
+        return whole ? upper == upperName : upper.startsWith(upperName);
+    }
+    if (whole ? header.size() != upperName.size() : header.size() < upperName.size()) return false;
+    for (qsizetype i = 0; i < upperName.size(); ++i)
+        if (AsciiUpper(header[i].unicode()) != static_cast<char16_t>(upperName[i].unicode()))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -24,23 +41,23 @@ QString TrimDescriptionLine(const QString& line) {
     return line.mid(begin, end - begin);
 }
 
-DescriptionLine ReadDescriptionLine(const QString& raw) {
-    using Kind = DescriptionLine::Kind;
-    DescriptionLine line;
-    const QString text = CleanDescriptionLine(raw);
+DescriptionLineView ScanDescriptionLine(QStringView raw) {
+    using Kind = DescriptionLineKind;
+    DescriptionLineView line;
+    const QStringView text = CleanDescriptionLine(raw);
     if (text.isEmpty()) return line;
     if (text.startsWith(u'[')) {
-        const QString header = text.toUpper();
+        const bool ascii = QtPrivate::isAscii(text);
         for (const DescriptionSectionName& name : DescriptionSectionNames()) {
-            if (header == QLatin1String(name.Header)) {
+            if (HeaderMatches(text, ascii, name.Header, true)) {
                 line.kind = Kind::Section;
                 line.section = name.Section;
                 return line;
             }
         }
-        if (header.startsWith(QLatin1String(kPageHeaderStart))) {
+        if (HeaderMatches(text, ascii, kPageHeaderStart, false)) {
             line.kind = Kind::Page;
-        } else if (header.startsWith(QLatin1String(kSelectionHeaderStart))) {
+        } else if (HeaderMatches(text, ascii, kSelectionHeaderStart, false)) {
             line.kind = Kind::Selection;
         } else {
             line.kind = Kind::UnknownHeader;
@@ -49,15 +66,25 @@ DescriptionLine ReadDescriptionLine(const QString& raw) {
         ReadHeaderNumber(text, line);
         return line;
     }
-    const qsizetype eq = text.indexOf(u'=');
+    const qsizetype eq = IndexOf(text, u'=');
     if (eq < 0) {
         line.kind = Kind::NoEquals;
         return line;
     }
     line.kind = Kind::Entry;
-    line.key = text.left(eq).trimmed().toUpper();
+    line.key = text.left(eq).trimmed();
     line.value = text.mid(eq + 1).left(kMaxValueLength);
     return line;
+}
+
+DescriptionLine ReadDescriptionLine(const QString& raw) {
+    const DescriptionLineView view = ScanDescriptionLine(raw);
+    return {view.kind,
+            view.section,
+            view.hasEquals,
+            view.number.toString(),
+            view.key.toString().toUpper(),
+            view.value.toString()};
 }
 
 }  // namespace lumora

@@ -4,21 +4,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include "player/disc/DescriptionKeys.h"
 
 namespace lumora {
 
+enum class DescriptionLineKind {
+    Empty,          // nothing but blanks or a comment
+    Section,        // a named section's header, in any letter case
+    Page,           // "[PAGE" ... "=" n and one closing character
+    Selection,      // "[SELECTION" ... "=" n and one closing character
+    UnknownHeader,  // any other line starting with "["
+    Entry,          // KEY=VALUE
+    NoEquals,       // a line that is neither a header nor has a "="
+};
+
 struct DescriptionLine {
-    enum class Kind {
-        Empty,          // nothing but blanks or a comment
-        Section,        // a named section's header, in any letter case
-        Page,           // "[PAGE" ... "=" n and one closing character
-        Selection,      // "[SELECTION" ... "=" n and one closing character
-        UnknownHeader,  // any other line starting with "["
-        Entry,          // KEY=VALUE
-        NoEquals,       // a line that is neither a header nor has a "="
-    };
+    using Kind = DescriptionLineKind;
     Kind kind = Kind::Empty;
     DescriptionSection section = DescriptionSection::Main;  // of a Section header
     bool hasEquals = false;  // of a Page or Selection header: whether it holds a number at all
@@ -27,9 +30,22 @@ struct DescriptionLine {
     QString value;           // of an Entry: as written after the first "=", cut to 999 characters
 };
 
+// The same line as parts of the text it was read from, for the player's reader: nothing is
+// copied, and the key keeps its letter case (FindDescriptionKey takes any).
+struct DescriptionLineView {
+    using Kind = DescriptionLineKind;
+    Kind kind = Kind::Empty;
+    DescriptionSection section = DescriptionSection::Main;
+    bool hasEquals = false;
+    QStringView number;
+    QStringView key;  // stripped of blanks, as written
+    QStringView value;
+};
+
 // Blanks and control characters stripped from both ends; a comment stays.
 QString TrimDescriptionLine(const QString& line);
 
+DescriptionLineView ScanDescriptionLine(QStringView raw);
 DescriptionLine ReadDescriptionLine(const QString& raw);
 
 }  // namespace lumora

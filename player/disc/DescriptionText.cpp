@@ -1,16 +1,32 @@
 #include "player/disc/DescriptionText.h"
 
-#include <QRegularExpression>
-
 namespace lumora {
 namespace {
 
 bool IsBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
 
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// " *[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)": the whole text.
+bool IsDescriptionNumber(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ') ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    const qsizetype integerStart = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    const bool integerDigits = i > integerStart;
+    if (i == n) return integerDigits;
+    if (text[i] != u'.' && text[i] != u',') return false;
+    const qsizetype fractionStart = ++i;
+    while (i < n && IsDigit(text[i])) ++i;
+    return i == n && (integerDigits || i > fractionStart);
+}
+
 }  // namespace
 
-QString CleanDescriptionLine(const QString& line) {
-    qsizetype end = line.indexOf(u';');
+QStringView CleanDescriptionLine(QStringView line) {
+    qsizetype end = IndexOf(line, u';');
     if (end < 0) end = line.size();
     qsizetype begin = 0;
     while (begin < end && IsBlankOrControl(line[begin])) ++begin;
@@ -18,7 +34,11 @@ QString CleanDescriptionLine(const QString& line) {
     return line.mid(begin, end - begin);
 }
 
-std::optional<int> ParseDescriptionInt(const QString& text) {
+QString CleanDescriptionLine(const QString& line) {
+    return CleanDescriptionLine(QStringView(line)).toString();
+}
+
+std::optional<int> ParseDescriptionInt(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ') ++i;
@@ -37,11 +57,9 @@ std::optional<int> ParseDescriptionInt(const QString& text) {
     return static_cast<int>(value);
 }
 
-std::optional<double> ParseDescriptionNumber(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral("^ *[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
-    if (!form.match(text).hasMatch()) return std::nullopt;
-    QString normal = text.trimmed();
+std::optional<double> ParseDescriptionNumber(QStringView text) {
+    if (!IsDescriptionNumber(text)) return std::nullopt;
+    QString normal = text.trimmed().toString();
     normal.replace(u',', u'.');
     bool ok = false;
     const double value = normal.toDouble(&ok);
@@ -49,10 +67,15 @@ std::optional<double> ParseDescriptionNumber(const QString& text) {
     return value;
 }
 
-std::pair<QString, QString> SplitAtFirst(const QString& text, QChar sep) {
-    const qsizetype at = text.indexOf(sep);
-    if (at < 0) return {QString(), text};
+std::pair<QStringView, QStringView> SplitAtFirst(QStringView text, QChar sep) {
+    const qsizetype at = IndexOf(text, sep.unicode());
+    if (at < 0) return {QStringView(), text};
     return {text.left(at), text.mid(at + 1)};
+}
+
+std::pair<QString, QString> SplitAtFirst(const QString& text, QChar sep) {
+    const auto [first, second] = SplitAtFirst(QStringView(text), sep);
+    return {first.toString(), second.toString()};
 }
 
 }  // namespace lumora

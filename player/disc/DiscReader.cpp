@@ -28,19 +28,19 @@ struct DescriptionError {
 
 [[noreturn]] void Fail(const QString& message) { throw DescriptionError{message}; }
 
-int ToInt(const QString& text) {
+int ToInt(QStringView text) {
     const std::optional<int> value = ParseDescriptionInt(text);
     if (!value) Fail(kGeneralError);
     return *value;
 }
 
-double ToNumber(const QString& text) {
+double ToNumber(QStringView text) {
     const std::optional<double> value = ParseDescriptionNumber(text);
     if (!value) Fail(kGeneralError);
     return *value;
 }
 
-bool ToFlag(const QString& text) { return text == u"1"; }
+bool ToFlag(QStringView text) { return text == u"1"; }
 
 // The field of record a key's field names; a key of another record is a fault of the key table.
 template <typename T, typename Variant>
@@ -63,8 +63,8 @@ class DescriptionReader {
         disc_.DescriptionFolder = folder;
     }
 
-    void ReadLine(const DescriptionLine& line, int lineNumber) {
-        using Kind = DescriptionLine::Kind;
+    void ReadLine(const DescriptionLineView& line, int lineNumber) {
+        using Kind = DescriptionLineKind;
         lineNumber_ = lineNumber;
         switch (line.kind) {
             case Kind::Empty:
@@ -120,19 +120,19 @@ class DescriptionReader {
                                      : page - static_cast<long long>(*value);
     }
 
-    static int HeaderNumber(const DescriptionLine& line, const char* kind, const char* noun,
+    static int HeaderNumber(const DescriptionLineView& line, const char* kind, const char* noun,
                             int capacity) {
         if (!line.hasEquals)
             Fail(QStringLiteral("Missing \"=\" in|") + QLatin1String(kind) +
                  QStringLiteral(" Section Header"));
         const int value = ToInt(line.number);
         if (value > capacity)
-            Fail(QLatin1String(noun) + QStringLiteral(" number ") + line.number +
+            Fail(QLatin1String(noun) + QStringLiteral(" number ") + line.number.toString() +
                  QStringLiteral("|too large"));
         return value;
     }
 
-    void ReadEntry(const QString& key, const QString& value) {
+    void ReadEntry(QStringView key, QStringView value) {
         if (!inSection_) Fail(QStringLiteral("Statement without|Section Header"));
         switch (section_) {
             case DescriptionSection::Chapters:
@@ -197,7 +197,7 @@ class DescriptionReader {
     }
 
     // "n=value" of a numbered table: the entry is read, then kept when n fits the table.
-    void ReadNumbered(const DescriptionKey& key, int number, const QString& value) {
+    void ReadNumbered(const DescriptionKey& key, int number, QStringView value) {
         switch (key.Section) {
             case DescriptionSection::Chapters:
                 return StoreNumbered(key, disc_.Chapters, disc_.ChapterCount, number, value);
@@ -216,7 +216,7 @@ class DescriptionReader {
 
     template <typename T, int N>
     void StoreNumbered(const DescriptionKey& key, Numbered<T, N>& table, int& count, int number,
-                       const QString& value) {
+                       QStringView value) {
         T scratch{};
         Store(key, table.InRange(number) ? table[number] : scratch, value);
         if (!table.InRange(number)) return;
@@ -224,12 +224,12 @@ class DescriptionReader {
     }
 
     template <typename R>
-    void Store(const DescriptionKey& key, R& r, const QString& value) {
+    void Store(const DescriptionKey& key, R& r, QStringView value) {
         const auto& f = key.Fields;
         switch (key.Form) {
             case DescriptionForm::Text:
             case DescriptionForm::Jump:
-                FieldIn<QString>(f[0], r) = value;
+                FieldIn<QString>(f[0], r) = value.toString();
                 if (key.Form == DescriptionForm::Jump && &r != static_cast<void*>(&scratchPage_))
                     jumpLines_[static_cast<size_t>(page_)] = lineNumber_;
                 return;
@@ -245,9 +245,9 @@ class DescriptionReader {
             case DescriptionForm::File:
                 if (key.Cd > 0)
                     FieldIn<PerCdText>(f[0], r)[static_cast<size_t>(key.Cd)] =
-                        FromWindowsPath(value);
+                        FromWindowsPath(value.toString());
                 else
-                    FieldIn<QString>(f[0], r) = FromWindowsPath(value);
+                    FieldIn<QString>(f[0], r) = FromWindowsPath(value.toString());
                 return;
             case DescriptionForm::Directory:
                 FieldIn<QString>(f[0], r) = ResolveDirectory(value);
@@ -262,7 +262,8 @@ class DescriptionReader {
                 return;
             }
             case DescriptionForm::Size: {
-                if (!value.contains(u',')) Fail(QStringLiteral("Missing \",\"|in SIZE statement"));
+                if (IndexOf(value, u',') < 0)
+                    Fail(QStringLiteral("Missing \",\"|in SIZE statement"));
                 const auto [width, height] = SplitAtFirst(value, u',');
                 FieldIn<int>(f[0], r) = ToInt(width);
                 FieldIn<int>(f[1], r) = ToInt(height);
@@ -300,25 +301,27 @@ class DescriptionReader {
                 PerCdText& files = FieldIn<PerCdText>(f[0], r);
                 auto [first, rest] = SplitPair(value);
                 const auto [second, third] = SplitPair(rest);
-                files[1] = FromWindowsPath(first);
-                files[2] = FromWindowsPath(second);
-                files[3] = FromWindowsPath(third);
+                files[1] = FromWindowsPath(first.toString());
+                files[2] = FromWindowsPath(second.toString());
+                files[3] = FromWindowsPath(third.toString());
                 return;
             }
-            case DescriptionForm::NameParts:
-                std::tie(FieldIn<QString>(f[0], r), FieldIn<QString>(f[1], r)) =
-                    SplitAtFirst(value, u' ');
+            case DescriptionForm::NameParts: {
+                const auto [shortName, longName] = SplitAtFirst(value, u' ');
+                FieldIn<QString>(f[0], r) = shortName.toString();
+                FieldIn<QString>(f[1], r) = longName.toString();
                 return;
+            }
             case DescriptionForm::FrameTitle: {
                 const auto [frame, title] = SplitAtFirst(value, u' ');
                 FieldIn<int>(f[0], r) = ToInt(frame);
-                FieldIn<QString>(f[1], r) = title;
+                FieldIn<QString>(f[1], r) = title.toString();
                 return;
             }
             case DescriptionForm::FileTitle: {
                 const auto [file, title] = SplitAtFirst(value, u' ');
-                FieldIn<QString>(f[0], r) = FromWindowsPath(file);
-                FieldIn<QString>(f[1], r) = title;
+                FieldIn<QString>(f[0], r) = FromWindowsPath(file.toString());
+                FieldIn<QString>(f[1], r) = title.toString();
                 return;
             }
             case DescriptionForm::CopyFrom:
@@ -343,9 +346,9 @@ class DescriptionReader {
     }
 
     // "a b c" -> {"a", "b c"}; without a blank the whole text is the first part.
-    static std::pair<QString, QString> SplitPair(const QString& text) {
-        const qsizetype at = text.indexOf(u' ');
-        if (at < 0) return {text, QString()};
+    static std::pair<QStringView, QStringView> SplitPair(QStringView text) {
+        const qsizetype at = IndexOf(text, u' ');
+        if (at < 0) return {text, QStringView()};
         return {text.left(at), text.mid(at + 1)};
     }
 
@@ -354,12 +357,13 @@ class DescriptionReader {
     // Folders and pictures resolve as the authoring tool resolves them. A picture gets the menu
     // folder read so far in front; without one it stays relative until it is shown, beside the
     // description.
-    QString ResolveDirectory(const QString& value) const {
-        return ResolveDescriptionFolder(value, disc_.DescriptionFolder, volumeRoot_);
+    QString ResolveDirectory(QStringView value) const {
+        return ResolveDescriptionFolder(value.toString(), disc_.DescriptionFolder, volumeRoot_);
     }
 
-    QString ResolvePicture(const QString& value) const {
-        return ResolveDescriptionFile(value, disc_.MenuDirectory, QString(), volumeRoot_);
+    QString ResolvePicture(QStringView value) const {
+        return ResolveDescriptionFile(value.toString(), disc_.MenuDirectory, QString(),
+                                      volumeRoot_);
     }
 
     DiscDescription& disc_;
@@ -394,33 +398,24 @@ QString FindDescriptionFile(const QString& path) {
     return QFileInfo(found).isFile() ? found : QString();
 }
 
-bool LoadDiscDescription(DiscDescription& disc, const QString& path, MessageSink& messages,
-                         const DiscLoadHooks& hooks) {
-    const QString found = FindDescriptionFile(path);
-    if (found.isEmpty()) return false;
-    const QFileInfo info(found);
-    QString folder = info.absolutePath();
-    if (!folder.endsWith(u'/')) folder += u'/';
-    const std::optional<QStringList> lines = ReadTextFileLines(info.absoluteFilePath());
-    if (!lines) {
-        ClearDiscDescription(disc);
-        ReportDescriptionError(messages, kGeneralError, 1);
-        return false;
-    }
-    return ReadDiscDescription(disc, *lines, folder, messages, hooks);
-}
+namespace {
 
-bool ReadDiscDescription(DiscDescription& disc, const QStringList& lines, const QString& folder,
-                         MessageSink& messages, const DiscLoadHooks& hooks) {
+// The ID line, then every other line into the model; forEachLine calls its argument with each
+// line of the file in turn, or returns false, having called nothing, when the file is unreadable.
+template <typename ForEachLine>
+bool ReadLines(DiscDescription& disc, const ForEachLine& forEachLine, const QString& folder,
+               MessageSink& messages, const DiscLoadHooks& hooks) {
     ClearDiscDescription(disc);
     DescriptionReader reader(disc, folder, hooks);
-    if (lines.isEmpty() || CleanDescriptionLine(lines.front()) != QLatin1String(names::kIdLine)) {
-        ReportDescriptionError(messages, QStringLiteral("Missing ID Line"), 1);
-        return false;
-    }
+    const DescriptionError missingId{QStringLiteral("Missing ID Line")};
+    int lineNumber = 0;
     try {
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            reader.ReadLine(ReadDescriptionLine(lines.at(i)), static_cast<int>(i + 1));
+        const bool readable = forEachLine([&](QStringView line) {
+            if (++lineNumber > 1) return reader.ReadLine(ScanDescriptionLine(line), lineNumber);
+            if (CleanDescriptionLine(line) != QLatin1String(names::kIdLine)) throw missingId;
+        });
+        if (!readable) throw DescriptionError{kGeneralError};
+        if (lineNumber == 0) throw missingId;
         reader.Finish();
     } catch (const DescriptionError& error) {
         ReportDescriptionError(messages, error.message, reader.lineNumber());
@@ -429,6 +424,34 @@ bool ReadDiscDescription(DiscDescription& disc, const QStringList& lines, const 
     LoadSubtitleFiles(disc, messages);
     if (hooks.recallMovieRecord) hooks.recallMovieRecord(disc);
     return true;
+}
+
+}  // namespace
+
+bool LoadDiscDescription(DiscDescription& disc, const QString& path, MessageSink& messages,
+                         const DiscLoadHooks& hooks) {
+    const QString found = FindDescriptionFile(path);
+    if (found.isEmpty()) return false;
+    const QFileInfo info(found);
+    QString folder = info.absolutePath();
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return ReadLines(
+        disc,
+        [&](const std::function<void(QStringView)>& lineRead) {
+            return ReadTextFileByLine(info.absoluteFilePath(), lineRead);
+        },
+        folder, messages, hooks);
+}
+
+bool ReadDiscDescription(DiscDescription& disc, const QStringList& lines, const QString& folder,
+                         MessageSink& messages, const DiscLoadHooks& hooks) {
+    return ReadLines(
+        disc,
+        [&](const auto& lineRead) {
+            for (const QString& line : lines) lineRead(line);
+            return true;
+        },
+        folder, messages, hooks);
 }
 
 bool IsExpectedDisc(const DiscDescription& disc, const QString& path, int cd) {

@@ -30,6 +30,7 @@ std::optional<int> LoadSubtitleFile(DiscDescription& disc, int n, const QString&
     if (!format) return std::nullopt;
 
     SubtitleParse parse = format->Parse(*lines, disc.Defaults, kCueCapacity);
+    table.Slots.reserve(table.Slots.size() + parse.Cues.size());
     for (SubtitleCue& cue : parse.Cues) table.Append(std::move(cue));
     disc.Lines = std::max(disc.Lines, parse.MostLines);
     if (parse.ErrorLine) return parse.ErrorLine;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "platform/system/TextFile.h"
 
 namespace lumora {
@@ -50,6 +53,37 @@ TEST(TextFile, SplitsAtEveryLineEnd) {
 
 TEST(TextFile, MissingFileIsNullopt) {
     EXPECT_FALSE(ReadTextFileLines(QStringLiteral("/nonexistent/file.txt")).has_value());
+    EXPECT_FALSE(ReadTextFileByLine(QStringLiteral("/nonexistent/file.txt"),
+                                    [](QStringView) { ADD_FAILURE() << "a line of no file"; }));
+}
+
+// Line by line, an ASCII file decoded one line at a time and any other decoded as a whole, the
+// lines are those of the whole file decoded and split.
+TEST(TextFile, ReadsByLineAsDecodedAndSplit) {
+    const QByteArray cases[] = {
+        "",
+        "\r\n",
+        "[MAIN]\r\nTitle=A\r\n\r\nID=B",
+        "a\rb\n\rc\r",
+        "Title=Caf\xE9\r\nID=\x80\r\n",
+        "Title=Caf\xC3\xA9\nID=x\n",
+        "\xEF\xBB\xBF[Lumora Ini File]\r\n[MAIN]",
+        "first\r\n\xC3\x28 broken\r\nlast",
+    };
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("text.ini"));
+    for (const QByteArray& bytes : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        QStringList lines;
+        EXPECT_TRUE(
+            ReadTextFileByLine(path, [&](QStringView line) { lines.append(line.toString()); }));
+        EXPECT_EQ(lines, SplitTextLines(DecodeSystemText(bytes))) << bytes.toStdString();
+        EXPECT_EQ(ReadTextFileLines(path), lines) << bytes.toStdString();
+    }
 }
 
 }  // namespace
