@@ -321,6 +321,7 @@ void TfrmEditor::InsertAtCaret(QPlainTextEdit* pane, const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QTextCursor cursor = pane->textCursor();
+    cursor.clearSelection();  // at the caret: a selected text stays
     cursor.insertText(ToPaneText(lines, standIns_));
     pane->setTextCursor(cursor);
 }

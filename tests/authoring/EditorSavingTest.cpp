@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -232,6 +233,20 @@ class EditorSavingTest : public QObject {
         const QColor shown = screen.pixelColor(corner);
         QVERIFY2(shown.red() > 180 && shown.green() < 60,
                  qPrintable(QStringLiteral("shown: %1").arg(shown.name())));
+    }
+
+    // Imported lines go in at the caret; a text selected around it is kept.
+    void insertingAtTheCaretDeletesNoSelection() {
+        std::unique_ptr<TfrmParent> owner;
+        TfrmParent* frame = ShownFrame(owner, QSize(1024, 768));
+        TfrmEditor* editor = frame->NewDescription();
+        QPlainTextEdit* pane = editor->pane(kPagesPane);
+        pane->setPlainText("[PAGE=1]\n[PAGE=2]");
+        QTextCursor cursor(pane->document());
+        cursor.setPosition(8, QTextCursor::KeepAnchor);  // "[PAGE=1]" selected, the caret after it
+        pane->setTextCursor(cursor);
+        editor->InsertAtCaret(pane, "\r\n    JumpAtEnd=2");
+        QCOMPARE(pane->toPlainText(), QString("[PAGE=1]\n    JumpAtEnd=2\n[PAGE=2]"));
     }
 
     // New editors open inside the frame with every tab's name whole, also in a small frame.
