@@ -3,7 +3,7 @@
 // random player commands, menu cursor moves and selections, list choices, discs and playlists
 // handed over, zoom, stop and play, with random pauses. After every step the player must answer
 // "--remote state" within 2 s with a JSON object; once a minute its resident memory is sampled,
-// and after the first five minutes it may not grow by more than 5 %. At the end it must quit
+// and after the first five minutes its level may not grow by more than 5 %. At the end it must quit
 // cleanly. SOAK_SEED repeats a run. Exit status 0 when it held, 1 otherwise.
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +31,17 @@ const QList<int> kCommands = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13
                               32, 33, 34, 35, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
 // What users do most: move in menus and lists, choose, play and stop.
 const QList<int> kFrequent = {1, 7, 16, 17, 18, 28, 29, 30, 31, 32, 33, 49, 50};
+
+// The resident memory moves by a few per cent with what the player shows at the moment of a
+// sample (a movie's decoded pictures and cache, a menu's), so growth is judged on its level: the
+// median of the last five one-minute samples. The level of the first five minutes is the base.
+constexpr qsizetype kLevelSamples = 5;
+
+qint64 MemoryLevel(const QList<qint64>& samples) {
+    QList<qint64> last = samples.mid(samples.size() - kLevelSamples);
+    std::sort(last.begin(), last.end());
+    return last[kLevelSamples / 2];
+}
 
 qint64 ResidentKiB(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -134,17 +145,19 @@ int main(int argc, char** argv) {
         }
         if (clock.elapsed() >= (samples.size() + 1) * 60000LL) {
             samples.append(ResidentKiB(pid));
+            const qint64 level = samples.size() >= kLevelSamples ? MemoryLevel(samples) : -1;
             std::printf(
-                "soak: minute %lld, %d steps, %s, resident %lld KiB, slowest answer %lld ms\n",
+                "soak: minute %lld, %d steps, %s, resident %lld KiB, level %lld KiB, "
+                "slowest answer %lld ms\n",
                 static_cast<long long>(samples.size()), steps,
                 qPrintable(state.value("PlayerState").toString()),
-                static_cast<long long>(samples.back()), static_cast<long long>(soak.TakeSlowest()));
+                static_cast<long long>(samples.back()), static_cast<long long>(level),
+                static_cast<long long>(soak.TakeSlowest()));
             std::fflush(stdout);
-            if (samples.size() == 5) baseline = samples.back();
-            if (baseline > 0 && samples.back() > baseline * 105 / 100) {
+            if (samples.size() == kLevelSamples) baseline = level;
+            if (baseline > 0 && level > baseline * 105 / 100) {
                 std::printf("soak: FAILED: resident memory grew from %lld to %lld KiB\n",
-                            static_cast<long long>(baseline),
-                            static_cast<long long>(samples.back()));
+                            static_cast<long long>(baseline), static_cast<long long>(level));
                 return 1;
             }
         }
