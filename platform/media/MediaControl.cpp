@@ -570,7 +570,7 @@ void MediaControl::SetCursorType(int type) {
 }
 
 void MediaControl::SetPicture(const PictureAdjustment& adjustment) {
-    d->picture = adjustment;
+    d->picture = WithinRange(adjustment);
     const MpvPictureOptions options =
         MpvOptionsFor(adjustment, pictureRenderingOfThisProcess() == PictureRendering::Software
                                       ? EqualizerWay::Filters

@@ -13,7 +13,7 @@ constexpr std::array<const char*, kPostProcessMax + 1> kPostProcessFilters = {
     "", "pp=hb:y/vb:y", "pp=hb/vb", "pp=hb/vb/dr", "pp=hb/vb/dr/tn"};
 
 // A slider position 0..100 as mpv's -100..100, 50 being 0.
-int EqualizerValue(int position) { return (std::clamp(position, 0, kPictureLevelMax) - 50) * 2; }
+int EqualizerValue(int position) { return (position - 50) * 2; }
 
 QString Number(double value) { return QString::number(value, 'f', 2); }
 
@@ -32,7 +32,16 @@ QStringList EqualizerFilters(const MpvPictureOptions& levels) {
 
 }  // namespace
 
-MpvPictureOptions MpvOptionsFor(const PictureAdjustment& adjustment, EqualizerWay way) {
+PictureAdjustment WithinRange(const PictureAdjustment& adjustment) {
+    return {std::clamp(adjustment.Brightness, 0, kPictureLevelMax),
+            std::clamp(adjustment.Contrast, 0, kPictureLevelMax),
+            std::clamp(adjustment.Saturation, 0, kPictureLevelMax),
+            std::clamp(adjustment.Hue, 0, kPictureLevelMax),
+            std::clamp(adjustment.PostProcess, 0, kPostProcessMax)};
+}
+
+MpvPictureOptions MpvOptionsFor(const PictureAdjustment& levels, EqualizerWay way) {
+    const PictureAdjustment adjustment = WithinRange(levels);
     MpvPictureOptions options{
         EqualizerValue(adjustment.Brightness), EqualizerValue(adjustment.Contrast),
         EqualizerValue(adjustment.Saturation), EqualizerValue(adjustment.Hue), QString()};

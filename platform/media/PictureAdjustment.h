@@ -18,8 +18,11 @@ struct PictureAdjustment {
 inline constexpr int kPictureLevelMax = 100;
 inline constexpr int kPostProcessMax = 4;
 
+// The levels with each out-of-range one (as a hand-edited file may hold) at its nearest end.
+PictureAdjustment WithinRange(const PictureAdjustment& adjustment);
+
 // What mpv is given for them: its equalizer properties (-100..100) and its video filter chain
-// (empty: none). Positions out of range count as the nearest end.
+// (empty: none), the levels taken within their ranges.
 //
 // mpv's equalizer acts where its OpenGL renderer draws the picture; where mpv scales pictures
 // on the processor the equalizer properties do nothing, and libavfilter's equalizer in the

@@ -1,7 +1,5 @@
 #include "player/config/PictureLevels.h"
 
-#include <algorithm>
-
 namespace lumora {
 
 PictureAdjustment PictureOf(const LumoraSettings& settings) {
@@ -10,11 +8,12 @@ PictureAdjustment PictureOf(const LumoraSettings& settings) {
 }
 
 void StorePicture(LumoraSettings& settings, const PictureAdjustment& adjustment) {
-    settings.Brightness = std::clamp(adjustment.Brightness, 0, kPictureLevelMax);
-    settings.Contrast = std::clamp(adjustment.Contrast, 0, kPictureLevelMax);
-    settings.Saturation = std::clamp(adjustment.Saturation, 0, kPictureLevelMax);
-    settings.Hue = std::clamp(adjustment.Hue, 0, kPictureLevelMax);
-    settings.PostProcess = std::clamp(adjustment.PostProcess, 0, kPostProcessMax);
+    const PictureAdjustment kept = WithinRange(adjustment);
+    settings.Brightness = kept.Brightness;
+    settings.Contrast = kept.Contrast;
+    settings.Saturation = kept.Saturation;
+    settings.Hue = kept.Hue;
+    settings.PostProcess = kept.PostProcess;
 }
 
 }  // namespace lumora
