@@ -14,17 +14,19 @@ namespace lumora {
 
 class SubtitleLineReader {
   public:
-    explicit SubtitleLineReader(const QStringList& lines) : lines_(lines) {}
+    explicit SubtitleLineReader(const SubtitleLines& lines) : lines_(lines) {}
 
     // The next line, or nullopt at the end of the file.
-    std::optional<QString> Read() {
+    std::optional<QStringView> Read() {
         if (next_ >= lines_.size()) return std::nullopt;
         return lines_[next_++];
     }
 
     // The next line where an entry may begin, or nullopt at the end of the file. A file may end
     // with blank lines; they are not read as an entry.
-    std::optional<QString> ReadEntryStart() { return OnlyBlankLinesLeft() ? std::nullopt : Read(); }
+    std::optional<QStringView> ReadEntryStart() {
+        return OnlyBlankLinesLeft() ? std::nullopt : Read();
+    }
 
     // The number of lines read so far.
     int Counter() const { return SaturateToInt(next_); }
@@ -37,7 +39,7 @@ class SubtitleLineReader {
         return true;
     }
 
-    const QStringList& lines_;
+    const SubtitleLines& lines_;
     qsizetype next_ = 0;
 };
 
