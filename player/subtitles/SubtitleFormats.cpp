@@ -52,7 +52,7 @@ bool ReadDefaultLine(QStringView line, qsizetype afterFirst, SubtitleDefaults& d
 
 SubtitleParse ParseNative(const SubtitleLines& lines, SubtitleDefaults& defaults, int capacity) {
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
+    CueCollector out(capacity, lines.size());
     while (!out.Full()) {
         const auto read = in.ReadEntryStart();
         if (!read) break;
@@ -103,7 +103,7 @@ std::optional<int> ReadBracketedClock(QStringView line) {
 SubtitleParse ParseSubViewer1(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
     const QStringView end = u"[END]";
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
+    CueCollector out(capacity, lines.size());
     SkipPast(in, u"[BEGIN]");
     while (!out.Full()) {
         auto timeLine = in.ReadEntryStart();
@@ -139,7 +139,7 @@ std::optional<int> ReadSubRipTime(QStringView line, qsizetype at) {
 
 SubtitleParse ParseSubRip(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
+    CueCollector out(capacity, lines.size());
     while (!out.Full()) {
         if (!in.ReadEntryStart()) break;  // the counter, whatever it holds
         const auto timeLine = in.Read();
@@ -174,7 +174,7 @@ std::optional<int> ReadSubViewer2Time(QStringView time) {
 
 SubtitleParse ParseSubViewer2(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
+    CueCollector out(capacity, lines.size());
     SkipPast(in, u"[SUBTITLE]");
     in.Read();  // the style line after the header
     while (!out.Full()) {
@@ -200,7 +200,7 @@ SubtitleParse ParseSubViewer2(const SubtitleLines& lines, SubtitleDefaults&, int
 
 SubtitleParse ParseTmPlayer(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
+    CueCollector out(capacity, lines.size());
     for (auto line = in.Read(); line && !out.Full(); line = in.Read()) {
         if (line->size() >= 2 && line->at(1) == u':') continue;
         const auto hours = ReadColumns(*line, 1, 2);
@@ -240,7 +240,6 @@ SubtitleLines::SubtitleLines(const QStringList& lines) {
 
 SubtitleLines SubtitleLines::Split(QStringView text) {
     SubtitleLines lines;
-    lines.lines_.reserve(static_cast<size_t>(text.count(u'\n') + 1));
     ForEachTextLine(text, [&](QStringView line) { lines.lines_.push_back(line); });
     return lines;
 }

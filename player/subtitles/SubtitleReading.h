@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -45,7 +46,11 @@ class SubtitleLineReader {
 
 class CueCollector {
   public:
-    explicit CueCollector(int capacity) : capacity_(capacity) {}
+    // lineCount: the file's number of lines, which no number of cues exceeds.
+    CueCollector(int capacity, qsizetype lineCount) : capacity_(capacity) {
+        parse_.Cues.reserve(
+            static_cast<size_t>(std::max<qsizetype>(0, std::min<qsizetype>(lineCount, capacity))));
+    }
 
     bool Full() const { return static_cast<qsizetype>(parse_.Cues.size()) >= capacity_; }
 
