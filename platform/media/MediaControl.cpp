@@ -75,6 +75,7 @@ struct MediaControl::Private {
 
     void open(const QString& path);
     void close();
+    void SendPicture();
     void ForgetFile();
     void DescribeFile();
     void FinishOpen();
@@ -99,6 +100,9 @@ struct MediaControl::Private {
     MediaControl* q;
     MpvPlayer mpv;
     PictureAdjustment picture;
+    // Levels set while no file is open wait for the next one: how they reach mpv depends on the
+    // picture rendering, whose probe (an OpenGL context) start-up need not pay for.
+    bool picturePending = false;
     QPointer<MediaVideoWidget> video;
 
     QString fileName;
@@ -251,6 +255,7 @@ void MediaControl::Private::open(const QString& path) {
     // ("av://", "fd://", "memory://", ...). A picture output that failed once (no usable
     // OpenGL) leaves the picture track off; each file asks for it again.
     const QString file = QFileInfo(path).absoluteFilePath();
+    if (picturePending) SendPicture();
     if (!mpv.Command(replyTag(generation, kLoad),
                      {"loadfile", file.toUtf8().constData(), "replace", "vid=auto"})) {
         load = Load::Failed;
@@ -260,6 +265,19 @@ void MediaControl::Private::open(const QString& path) {
     // The container is read while mpv opens the file on its own thread.
     probe = probeVideoStream(file);
     WaitForMpv([this] { return load == Load::Open || load == Load::Failed; }, kOpenTimeoutMs);
+}
+
+void MediaControl::Private::SendPicture() {
+    picturePending = false;
+    const MpvPictureOptions options =
+        MpvOptionsFor(picture, pictureRenderingOfThisProcess() == PictureRendering::Software
+                                   ? EqualizerWay::Filters
+                                   : EqualizerWay::Properties);
+    mpv.Set("brightness", QString::number(options.Brightness));
+    mpv.Set("contrast", QString::number(options.Contrast));
+    mpv.Set("saturation", QString::number(options.Saturation));
+    mpv.Set("hue", QString::number(options.Hue));
+    mpv.Set("vf", options.VideoFilter);
 }
 
 void MediaControl::Private::WaitForMpv(const std::function<bool()>& done, int timeoutMs) {
@@ -571,15 +589,10 @@ void MediaControl::SetCursorType(int type) {
 
 void MediaControl::SetPicture(const PictureAdjustment& adjustment) {
     d->picture = WithinRange(adjustment);
-    const MpvPictureOptions options =
-        MpvOptionsFor(adjustment, pictureRenderingOfThisProcess() == PictureRendering::Software
-                                      ? EqualizerWay::Filters
-                                      : EqualizerWay::Properties);
-    d->mpv.Set("brightness", QString::number(options.Brightness));
-    d->mpv.Set("contrast", QString::number(options.Contrast));
-    d->mpv.Set("saturation", QString::number(options.Saturation));
-    d->mpv.Set("hue", QString::number(options.Hue));
-    d->mpv.Set("vf", options.VideoFilter);
+    if (d->load == Load::Idle)
+        d->picturePending = true;
+    else
+        d->SendPicture();
 }
 
 PictureAdjustment MediaControl::Picture() const { return d->picture; }

@@ -58,6 +58,12 @@ QStringList SplitTextLines(const QString& text) {
     return lines;
 }
 
+std::optional<QString> ReadTextFile(const QString& path) {
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxTextFileBytes);
+    if (!bytes) return std::nullopt;
+    return DecodeSystemText(*bytes);
+}
+
 std::optional<QStringList> ReadTextFileLines(const QString& path) {
     QStringList lines;
     if (!ReadTextFileByLine(path, [&](QStringView line) { lines.append(line.toString()); }))

@@ -38,6 +38,9 @@ void ForEachTextLine(View text, F&& lineRead) {
 // subtitle file of 9999 cues.
 inline constexpr qint64 kMaxTextFileBytes = 64LL * 1024 * 1024;
 
+// Reads and decodes a whole text file, unsplit; nullopt as for ReadTextFileLines.
+std::optional<QString> ReadTextFile(const QString& path);
+
 // Reads and decodes a whole text file into its lines; nullopt when it cannot be opened, is no
 // regular file (a device, a FIFO, a folder) or is larger than kMaxTextFileBytes.
 std::optional<QStringList> ReadTextFileLines(const QString& path);

@@ -25,6 +25,7 @@
 #include "player/engine/CommandDispatch.h"
 #include "player/engine/CommandLine.h"
 #include "player/engine/ConfigurationRun.h"
+#include "player/engine/DeferredViews.h"
 #include "player/engine/DisplayRefresh.h"
 #include "player/engine/FileDialogs.h"
 #include "player/engine/ListPopup.h"
@@ -55,7 +56,8 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       disc_(std::make_unique<DiscDescription>()),
       frmControls_(std::make_unique<TfrmControls>()),
       frmMovie_(std::make_unique<TfrmMovie>()),
-      frmChapterlist_(std::make_unique<TfrmChapterlist>()),
+      frmChapterlist_(
+          std::make_unique<DeferredListPopup>([] { return std::make_unique<TfrmChapterlist>(); })),
       frmMessage_(std::make_unique<TfrmMessage>()),
       media_(std::make_unique<MediaAdapter>(session_, settings_, *disc_, *frmMovie_, *frmMessage_)),
       dialogs_(std::make_unique<FileDialogs>()),
@@ -63,7 +65,8 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
       screenSaver_(std::make_unique<ScreenSaverInhibitor>()),
       audioPopups_(std::make_unique<AudioPopupForms>()),
       frmAddBookmark_(std::make_unique<TfrmAddBookmark>()),
-      frmPlaylist_(std::make_unique<TfrmPlaylist>()),
+      frmPlaylist_(std::make_unique<DeferredPlaylistEditor>(
+          [] { return std::make_unique<TfrmPlaylist>(); })),
       settingsNotice_(*frmMessage_),
       remoteQueue_([this](bool busy) {
           if (session_.EventsHeld) return false;
@@ -113,22 +116,7 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
                                            *frmMessage_, environment_.ProgramDir);
     engine_->List().SetView(frmChapterlist_.get());
     remote_ = std::make_unique<RemoteControl>(*context_);
-    frmConfig_ = std::make_unique<TfrmConfig>();
-    frmConfig_->SetSkinHooks({SkinsFolder(environment_.ProgramDir),
-                              [this](const QString& folder) {
-                                  frmControls_->LoadSkin(folder);
-                                  settings_.Skin = frmControls_->SkinPath();
-                              },
-                              [this] {
-                                  frmControls_->LoadDefaultSkin();
-                                  settings_.Skin = frmControls_->SkinPath();
-                              }});
-    // mpv takes new picture levels on the picture it shows, so nothing is reloaded and the
-    // position stays; the levels are kept at once, as a user who applied them expects.
-    frmConfig_->SetPictureHook([this](const PictureAdjustment& levels) {
-        frmMovie_->MPlayer().SetPicture(levels);
-        SaveSettingsNow();
-    });
+    frmConfig_ = std::make_unique<DeferredConfigDialog>([this] { return MakeConfigDialog(); });
     configuration_ = std::make_unique<ConfigurationRun>(
         *context_, *frmConfig_,
         ConfigurationRun::Hooks{[this] { return remote_->OpenRemote(); },
@@ -150,6 +138,26 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
 }
 
 Player::~Player() = default;
+
+std::unique_ptr<ConfigDialogView> Player::MakeConfigDialog() {
+    auto dialog = std::make_unique<TfrmConfig>();
+    dialog->SetSkinHooks({SkinsFolder(environment_.ProgramDir),
+                          [this](const QString& folder) {
+                              frmControls_->LoadSkin(folder);
+                              settings_.Skin = frmControls_->SkinPath();
+                          },
+                          [this] {
+                              frmControls_->LoadDefaultSkin();
+                              settings_.Skin = frmControls_->SkinPath();
+                          }});
+    // mpv takes new picture levels on the picture it shows, so nothing is reloaded and the
+    // position stays; the levels are kept at once, as a user who applied them expects.
+    dialog->SetPictureHook([this](const PictureAdjustment& levels) {
+        frmMovie_->MPlayer().SetPicture(levels);
+        SaveSettingsNow();
+    });
+    return dialog;
+}
 
 void Player::AddStateRows() {
     state_.AddRow(QStringLiteral("FileMode"), [this] { return settings_.FileMode; });

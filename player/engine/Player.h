@@ -22,7 +22,6 @@ namespace lumora {
 
 class AudioPopupForms;
 class TfrmAddBookmark;
-class TfrmPlaylist;
 class BarInput;
 class FileDialogs;
 class MediaAdapter;
@@ -30,9 +29,11 @@ class OpticalDrives;
 class PlayerEngine;
 class RemoteControl;
 class ScreenSaverInhibitor;
-class TfrmChapterlist;
-class TfrmConfig;
+class ConfigDialogView;
 class ConfigurationRun;
+class DeferredConfigDialog;
+class DeferredListPopup;
+class DeferredPlaylistEditor;
 class TfrmControls;
 class TfrmMessage;
 class TfrmMovie;
@@ -83,16 +84,19 @@ class Player : public QObject {
     void SaveSettingsAtExit();
     void ApplyAlwaysOnTop();
     void PlaceControlBar();
+    // The configuration dialog with its skin and picture hooks, made when it first opens.
+    std::unique_ptr<ConfigDialogView> MakeConfigDialog();
 
     SettingsEnvironment environment_;
     LumoraSettings settings_;
     PlayerSession session_;
     std::unique_ptr<DiscDescription> disc_;
     StateReport state_;
-    // Created once, the control bar first; shown and hidden, never destroyed before exit.
+    // Created once, the control bar first; shown and hidden, never destroyed before exit. The
+    // list popup, the playlist editor and the configuration dialog are made on first use.
     std::unique_ptr<TfrmControls> frmControls_;
     std::unique_ptr<TfrmMovie> frmMovie_;
-    std::unique_ptr<TfrmChapterlist> frmChapterlist_;
+    std::unique_ptr<DeferredListPopup> frmChapterlist_;
     std::unique_ptr<TfrmMessage> frmMessage_;
     std::unique_ptr<MediaAdapter> media_;
     std::unique_ptr<FileDialogs> dialogs_;
@@ -100,12 +104,12 @@ class Player : public QObject {
     std::unique_ptr<ScreenSaverInhibitor> screenSaver_;
     std::unique_ptr<AudioPopupForms> audioPopups_;
     std::unique_ptr<TfrmAddBookmark> frmAddBookmark_;
-    std::unique_ptr<TfrmPlaylist> frmPlaylist_;
+    std::unique_ptr<DeferredPlaylistEditor> frmPlaylist_;
     std::unique_ptr<PlayerContext> context_;
     std::unique_ptr<PlayerEngine> engine_;
     std::unique_ptr<BarInput> barInput_;
     std::unique_ptr<RemoteControl> remote_;
-    std::unique_ptr<TfrmConfig> frmConfig_;
+    std::unique_ptr<DeferredConfigDialog> frmConfig_;
     std::unique_ptr<ConfigurationRun> configuration_;
     SettingsFileNotice settingsNotice_;
     RemoteQueue remoteQueue_;

@@ -21,15 +21,16 @@ constexpr int kCueCapacity = kMaxCueSlots - 1;  // slot 1 is the lead cue
 std::optional<int> LoadSubtitleFile(DiscDescription& disc, int n, const QString& path) {
     SubtitleTable& table = disc.Tables[n];
     table.ResetCues();
-    const auto lines = ReadTextFileLines(path);
-    if (!lines) return 0;
-    if (disc.SubtitleFormat == kFormatUnknown && !lines->isEmpty())
-        disc.SubtitleFormat = DetectSubtitleFormat(lines->front());
+    const std::optional<QString> text = ReadTextFile(path);
+    if (!text) return 0;
+    const SubtitleLines lines = SubtitleLines::Split(*text);
+    if (disc.SubtitleFormat == kFormatUnknown && !lines.isEmpty())
+        disc.SubtitleFormat = DetectSubtitleFormat(lines[0]);
     // An unrecognised file, or a number that names no format, yields no subtitles and no report.
     const SubtitleFormatRule* format = FindSubtitleFormat(disc.SubtitleFormat);
     if (!format) return std::nullopt;
 
-    SubtitleParse parse = format->Parse(*lines, disc.Defaults, kCueCapacity);
+    SubtitleParse parse = format->Parse(lines, disc.Defaults, kCueCapacity);
     table.Slots.reserve(table.Slots.size() + parse.Cues.size());
     for (SubtitleCue& cue : parse.Cues) table.Append(std::move(cue));
     disc.Lines = std::max(disc.Lines, parse.MostLines);
@@ -42,7 +43,7 @@ std::optional<int> LoadSubtitleFile(DiscDescription& disc, int n, const QString&
 
 }  // namespace
 
-int DetectSubtitleFormat(const QString& firstLine) {
+int DetectSubtitleFormat(QStringView firstLine) {
     const SubtitleFormatRule* format = RecogniseSubtitleFormat(firstLine);
     return format ? format->Number : kFormatUnknown;
 }

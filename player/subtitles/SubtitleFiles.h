@@ -19,7 +19,7 @@ enum SubtitleFormatNumber {
 };
 
 // The format a file's first line shows, or kFormatUnknown.
-int DetectSubtitleFormat(const QString& firstLine);
+int DetectSubtitleFormat(QStringView firstLine);
 
 // Fills Tables[1..SubtitleCount] from the subtitle files; reports problems through messages and
 // never fails the disc.

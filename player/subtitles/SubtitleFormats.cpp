@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/system/TextFile.h"
 #include "player/subtitles/NativeDefaults.h"
 #include "player/subtitles/SubtitleFiles.h"
 #include "player/subtitles/SubtitleNumbers.h"
@@ -16,15 +17,16 @@ namespace {
 // the next entry would begin; they are not read as a broken entry.
 
 // Passes over the lines up to and including the first one that is exactly marker.
-void SkipPast(SubtitleLineReader& in, const QString& marker) {
+void SkipPast(SubtitleLineReader& in, QStringView marker) {
     while (const auto line = in.Read())
         if (*line == marker) return;
 }
 
-QString WithoutBlanks(const QString& line) {
-    QString result = line;
-    result.remove(u' ');
-    result.remove(u'\t');
+QString WithoutBlanks(QStringView line) {
+    QString result;
+    result.reserve(line.size());
+    for (QChar c : line)
+        if (c != u' ' && c != u'\t') result.append(c);
     return result;
 }
 
@@ -48,13 +50,13 @@ bool ReadDefaultLine(QStringView line, qsizetype afterFirst, SubtitleDefaults& d
     return !second || ApplyDefaultCodes(line.sliced(second->next), defaults);
 }
 
-SubtitleParse ParseNative(const QStringList& lines, SubtitleDefaults& defaults, int capacity) {
+SubtitleParse ParseNative(const SubtitleLines& lines, SubtitleDefaults& defaults, int capacity) {
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
+    CueCollector out(capacity, lines.size());
     while (!out.Full()) {
         const auto read = in.ReadEntryStart();
         if (!read) break;
-        const QString& line = *read;
+        const QStringView line = *read;
         const auto first = BracePairAt(line, 0);
         if (!first) return out.Fail(in.Counter());
         if (first->content.isEmpty()) continue;
@@ -68,17 +70,17 @@ SubtitleParse ParseNative(const QStringList& lines, SubtitleDefaults& defaults, 
         const auto end = second->content.isEmpty() ? std::optional<int>(0)
                                                    : ReadSubtitleInteger(second->content);
         if (!end) return out.Fail(in.Counter());
-        out.Add(*start, *end, line.sliced(second->next));
+        out.Add(*start, *end, line.sliced(second->next).toString());
     }
     return out.Done();
 }
 
 // ---- 1: [hh:mm:ss] and a text line, seconds
 
-bool IsStarLine(const QString& line) { return line.startsWith(QStringLiteral("****")); }
+bool IsStarLine(QStringView line) { return line.startsWith(u"****"); }
 
 // The next line that is not a "****" line; nullopt when the file ends first.
-std::optional<QString> ReadTextLine(SubtitleLineReader& in) {
+std::optional<QStringView> ReadTextLine(SubtitleLineReader& in) {
     for (auto line = in.Read(); line; line = in.Read())
         if (!IsStarLine(*line)) return line;
     return std::nullopt;
@@ -86,10 +88,10 @@ std::optional<QString> ReadTextLine(SubtitleLineReader& in) {
 
 // Blanks removed, the brackets (first and last character) dropped, the rest h:m:s with any
 // number of digits in each field.
-std::optional<int> ReadBracketedClock(const QString& line) {
+std::optional<int> ReadBracketedClock(QStringView line) {
     const QString time = WithoutBlanks(line);
     if (time.size() < 2) return std::nullopt;
-    const QStringList fields = time.mid(1, time.size() - 2).split(u':');
+    const QList<QStringView> fields = QStringView(time).mid(1, time.size() - 2).split(u':');
     if (fields.size() != 3) return std::nullopt;
     const auto hours = ReadSubtitleInteger(fields[0]);
     const auto minutes = ReadSubtitleInteger(fields[1]);
@@ -98,11 +100,11 @@ std::optional<int> ReadBracketedClock(const QString& line) {
     return ClockSeconds(*hours, *minutes, *seconds);
 }
 
-SubtitleParse ParseSubViewer1(const QStringList& lines, SubtitleDefaults&, int capacity) {
-    const QString end = QStringLiteral("[END]");
+SubtitleParse ParseSubViewer1(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
+    const QStringView end = u"[END]";
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
-    SkipPast(in, QStringLiteral("[BEGIN]"));
+    CueCollector out(capacity, lines.size());
+    SkipPast(in, u"[BEGIN]");
     while (!out.Full()) {
         auto timeLine = in.ReadEntryStart();
         while (timeLine && IsStarLine(*timeLine)) timeLine = in.ReadEntryStart();
@@ -115,7 +117,7 @@ SubtitleParse ParseSubViewer1(const QStringList& lines, SubtitleDefaults&, int c
             out.Add(*start, 0, QString());
             break;
         }
-        out.Add(*start, 0, *text);
+        out.Add(*start, 0, text->toString());
     }
     return out.Done();
 }
@@ -135,9 +137,9 @@ std::optional<int> ReadSubRipTime(QStringView line, qsizetype at) {
     return ClockMilliseconds(*hours, *minutes, *seconds, *milliseconds);
 }
 
-SubtitleParse ParseSubRip(const QStringList& lines, SubtitleDefaults&, int capacity) {
+SubtitleParse ParseSubRip(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
+    CueCollector out(capacity, lines.size());
     while (!out.Full()) {
         if (!in.ReadEntryStart()) break;  // the counter, whatever it holds
         const auto timeLine = in.Read();
@@ -145,9 +147,14 @@ SubtitleParse ParseSubRip(const QStringList& lines, SubtitleDefaults&, int capac
         const auto start = ReadSubRipTime(*timeLine, kSubRipStartColumn);
         const auto end = ReadSubRipTime(*timeLine, kSubRipEndColumn);
         if (!start || !end) return out.Fail(in.Counter());
-        QStringList text;
-        for (auto line = in.Read(); line && !line->isEmpty(); line = in.Read()) text.append(*line);
-        out.Add(*start, *end, text.join(u'|'), SaturateToInt(text.size()));
+        // The text lines joined by "|".
+        QString text;
+        qsizetype lineCount = 0;
+        for (auto line = in.Read(); line && !line->isEmpty(); line = in.Read()) {
+            if (lineCount++ > 0) text.append(u'|');
+            text.append(*line);
+        }
+        out.Add(*start, *end, std::move(text), SaturateToInt(lineCount));
     }
     return out.Done();
 }
@@ -165,10 +172,10 @@ std::optional<int> ReadSubViewer2Time(QStringView time) {
     return ClockMilliseconds(*hours, *minutes, *seconds, *fraction);
 }
 
-SubtitleParse ParseSubViewer2(const QStringList& lines, SubtitleDefaults&, int capacity) {
+SubtitleParse ParseSubViewer2(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
-    SkipPast(in, QStringLiteral("[SUBTITLE]"));
+    CueCollector out(capacity, lines.size());
+    SkipPast(in, u"[SUBTITLE]");
     in.Read();  // the style line after the header
     while (!out.Full()) {
         const auto entry = in.ReadEntryStart();
@@ -179,10 +186,11 @@ SubtitleParse ParseSubViewer2(const QStringList& lines, SubtitleDefaults&, int c
         const auto start = ReadSubViewer2Time(QStringView(timeLine).first(comma));
         const auto end = ReadSubViewer2Time(QStringView(timeLine).sliced(comma + 1));
         if (!start || !end) return out.Fail(in.Counter());
-        auto text = in.Read();
+        const auto text = in.Read();
         if (!text) return out.Fail(in.Counter());
         out.Add(*start, *end,
-                text->replace(QStringLiteral("[BR]"), QStringLiteral("|"), Qt::CaseInsensitive));
+                text->toString().replace(QStringLiteral("[BR]"), QStringLiteral("|"),
+                                         Qt::CaseInsensitive));
         in.Read();  // the separator; the last one may be missing at the end of the file
     }
     return out.Done();
@@ -190,9 +198,9 @@ SubtitleParse ParseSubViewer2(const QStringList& lines, SubtitleDefaults&, int c
 
 // ---- 4: hh:mm:ss:text, seconds
 
-SubtitleParse ParseTmPlayer(const QStringList& lines, SubtitleDefaults&, int capacity) {
+SubtitleParse ParseTmPlayer(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
     SubtitleLineReader in(lines);
-    CueCollector out(capacity);
+    CueCollector out(capacity, lines.size());
     for (auto line = in.Read(); line && !out.Full(); line = in.Read()) {
         if (line->size() >= 2 && line->at(1) == u':') continue;
         const auto hours = ReadColumns(*line, 1, 2);
@@ -200,18 +208,18 @@ SubtitleParse ParseTmPlayer(const QStringList& lines, SubtitleDefaults&, int cap
         const auto seconds = ReadColumns(*line, 7, 8);
         if (!hours || !minutes || !seconds) continue;
         const auto start = ClockSeconds(*hours, *minutes, *seconds);
-        if (start) out.Add(*start, 0, line->mid(9));
+        if (start) out.Add(*start, 0, line->mid(9).toString());
     }
     return out.Done();
 }
 
 // ---- first lines
 
-bool BeginsWithBrace(const QString& line) { return line.startsWith(u'{'); }
-bool IsTitleHeader(const QString& line) { return line == u"[TITLE]"; }
-bool IsFirstCounter(const QString& line) { return line == u"1"; }
-bool IsInformationHeader(const QString& line) { return line == u"[INFORMATION]"; }
-bool HasClockColons(const QString& line) {
+bool BeginsWithBrace(QStringView line) { return line.startsWith(u'{'); }
+bool IsTitleHeader(QStringView line) { return line == u"[TITLE]"; }
+bool IsFirstCounter(QStringView line) { return line == u"1"; }
+bool IsInformationHeader(QStringView line) { return line == u"[INFORMATION]"; }
+bool HasClockColons(QStringView line) {
     return line.size() >= 9 && line[2] == u':' && line[8] == u':';
 }
 
@@ -225,13 +233,24 @@ constexpr std::array<SubtitleFormatRule, 5> kFormats = {{
 
 }  // namespace
 
+SubtitleLines::SubtitleLines(const QStringList& lines) {
+    lines_.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& line : lines) lines_.emplace_back(line);
+}
+
+SubtitleLines SubtitleLines::Split(QStringView text) {
+    SubtitleLines lines;
+    ForEachTextLine(text, [&](QStringView line) { lines.lines_.push_back(line); });
+    return lines;
+}
+
 const SubtitleFormatRule* FindSubtitleFormat(int number) {
     for (const SubtitleFormatRule& rule : kFormats)
         if (rule.Number == number) return &rule;
     return nullptr;
 }
 
-const SubtitleFormatRule* RecogniseSubtitleFormat(const QString& firstLine) {
+const SubtitleFormatRule* RecogniseSubtitleFormat(QStringView firstLine) {
     for (const SubtitleFormatRule& rule : kFormats)
         if (rule.Recognises(firstLine)) return &rule;
     return nullptr;

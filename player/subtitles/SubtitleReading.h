@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -14,17 +15,19 @@ namespace lumora {
 
 class SubtitleLineReader {
   public:
-    explicit SubtitleLineReader(const QStringList& lines) : lines_(lines) {}
+    explicit SubtitleLineReader(const SubtitleLines& lines) : lines_(lines) {}
 
     // The next line, or nullopt at the end of the file.
-    std::optional<QString> Read() {
+    std::optional<QStringView> Read() {
         if (next_ >= lines_.size()) return std::nullopt;
         return lines_[next_++];
     }
 
     // The next line where an entry may begin, or nullopt at the end of the file. A file may end
     // with blank lines; they are not read as an entry.
-    std::optional<QString> ReadEntryStart() { return OnlyBlankLinesLeft() ? std::nullopt : Read(); }
+    std::optional<QStringView> ReadEntryStart() {
+        return OnlyBlankLinesLeft() ? std::nullopt : Read();
+    }
 
     // The number of lines read so far.
     int Counter() const { return SaturateToInt(next_); }
@@ -37,13 +40,17 @@ class SubtitleLineReader {
         return true;
     }
 
-    const QStringList& lines_;
+    const SubtitleLines& lines_;
     qsizetype next_ = 0;
 };
 
 class CueCollector {
   public:
-    explicit CueCollector(int capacity) : capacity_(capacity) {}
+    // lineCount: the file's number of lines, which no number of cues exceeds.
+    CueCollector(int capacity, qsizetype lineCount) : capacity_(capacity) {
+        parse_.Cues.reserve(
+            static_cast<size_t>(std::max<qsizetype>(0, std::min<qsizetype>(lineCount, capacity))));
+    }
 
     bool Full() const { return static_cast<qsizetype>(parse_.Cues.size()) >= capacity_; }
 

@@ -100,6 +100,7 @@ class MediaControlTest : public QObject {
     void cursorTypeShowsHandOrArrow();
     void theOverlayDrawsOverThePicture();
     void pictureLevelsApplyAtOnceWithoutMovingThePosition();
+    void levelsSetWithNoFileOpenReachTheNextFile();
 
   private:
     void open(const char* name);
@@ -628,6 +629,29 @@ void MediaControlTest::pictureLevelsApplyAtOnceWithoutMovingThePosition() {
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(lowerHalfGrey() - plain) <= 2, kEventTimeoutMs);
     control->Play();
     QTRY_VERIFY_WITH_TIMEOUT(shownFrame() > 45, kEventTimeoutMs);  // it plays on, filtered or not
+}
+
+void MediaControlTest::levelsSetWithNoFileOpenReachTheNextFile() {
+    open("video25.avi");
+    control->SetCurrentPosition(40);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
+    const int plain = lowerHalfGrey();
+    QVERIFY(plain >= 0);
+
+    control->SetFileName(QString());
+    control->SetPicture({100, 50, 50, 50, 3});
+    QCOMPARE(control->Picture().Brightness, 100);
+    open("video25.avi");
+    control->SetCurrentPosition(40);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lowerHalfGrey() > plain + 60, kEventTimeoutMs);
+
+    control->SetFileName(QString());
+    control->SetPicture({});
+    open("video25.avi");
+    control->SetCurrentPosition(40);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(lowerHalfGrey() - plain) <= 2, kEventTimeoutMs);
 }
 
 QTEST_MAIN(MediaControlTest)

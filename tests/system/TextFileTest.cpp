@@ -53,12 +53,13 @@ TEST(TextFile, SplitsAtEveryLineEnd) {
 
 TEST(TextFile, MissingFileIsNullopt) {
     EXPECT_FALSE(ReadTextFileLines(QStringLiteral("/nonexistent/file.txt")).has_value());
+    EXPECT_FALSE(ReadTextFile(QStringLiteral("/nonexistent/file.txt")).has_value());
     EXPECT_FALSE(ReadTextFileByLine(QStringLiteral("/nonexistent/file.txt"),
                                     [](QStringView) { ADD_FAILURE() << "a line of no file"; }));
 }
 
 // Line by line, an ASCII file decoded one line at a time and any other decoded as a whole, the
-// lines are those of the whole file decoded and split.
+// lines are those of the whole file decoded and split; read whole, it is the file decoded.
 TEST(TextFile, ReadsByLineAsDecodedAndSplit) {
     const QByteArray cases[] = {
         "",
@@ -83,6 +84,7 @@ TEST(TextFile, ReadsByLineAsDecodedAndSplit) {
             ReadTextFileByLine(path, [&](QStringView line) { lines.append(line.toString()); }));
         EXPECT_EQ(lines, SplitTextLines(DecodeSystemText(bytes))) << bytes.toStdString();
         EXPECT_EQ(ReadTextFileLines(path), lines) << bytes.toStdString();
+        EXPECT_EQ(ReadTextFile(path), DecodeSystemText(bytes)) << bytes.toStdString();
     }
 }
 
