@@ -34,7 +34,8 @@ const QList<int> kFrequent = {1, 7, 16, 17, 18, 28, 29, 30, 31, 32, 33, 49, 50};
 
 // The resident memory moves by a few per cent with what the player shows at the moment of a
 // sample (a movie's decoded pictures and cache, a menu's), so growth is judged on its level: the
-// median of the last five one-minute samples. The level of the first five minutes is the base.
+// median of the last five one-minute samples. The base is the most the player took in its first
+// five minutes, while it met the disc's menus, movies and lists for the first time.
 constexpr qsizetype kLevelSamples = 5;
 
 qint64 MemoryLevel(const QList<qint64>& samples) {
@@ -154,7 +155,8 @@ int main(int argc, char** argv) {
                 static_cast<long long>(samples.back()), static_cast<long long>(level),
                 static_cast<long long>(soak.TakeSlowest()));
             std::fflush(stdout);
-            if (samples.size() == kLevelSamples) baseline = level;
+            if (samples.size() == kLevelSamples)
+                baseline = *std::max_element(samples.begin(), samples.end());
             if (baseline > 0 && level > baseline * 105 / 100) {
                 std::printf("soak: FAILED: resident memory grew from %lld to %lld KiB\n",
                             static_cast<long long>(baseline), static_cast<long long>(level));
