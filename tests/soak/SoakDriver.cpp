@@ -142,6 +142,16 @@ int main(int argc, char** argv) {
         if (state.isEmpty() || home.process().state() != QProcess::Running) {
             std::printf("soak: FAILED after %d steps: no answer within 2 s after %s\n", steps,
                         qPrintable(step));
+            // Slow or stuck: how long the player took to answer at all, for whoever looks.
+            QElapsedTimer late;
+            late.start();
+            const bool answered =
+                home.process().state() == QProcess::Running &&
+                lumora::SendInstanceRequest(QJsonObject{{"request", "state"}}, 30000).has_value();
+            std::printf(
+                "soak: %s\n",
+                answered ? qPrintable(QStringLiteral("it answered %1 ms later").arg(late.elapsed()))
+                         : "no answer within 30 s more");
             return 1;
         }
         if (clock.elapsed() >= (samples.size() + 1) * 60000LL) {
