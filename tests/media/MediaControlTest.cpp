@@ -643,8 +643,9 @@ void MediaControlTest::levelsSetWithNoFileOpenReachTheNextFile() {
     QCOMPARE(control->Picture().Brightness, 100);
     open("video25.avi");
     control->SetCurrentPosition(40);
-    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
+    // So bright that the frame number in the picture may no longer be read (mpv's own equalizer).
     QTRY_VERIFY_WITH_TIMEOUT(lowerHalfGrey() > plain + 60, kEventTimeoutMs);
+    QCOMPARE(control->CurrentPosition(), 40.0);
 
     control->SetFileName(QString());
     control->SetPicture({});
