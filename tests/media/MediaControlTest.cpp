@@ -22,6 +22,9 @@ using namespace lumora;
 
 namespace {
 constexpr int kEventTimeoutMs = 10000;
+// A new filter chain (the post-processing) makes mpv set its picture output up again; on a
+// software OpenGL of a busy machine that alone has taken ten seconds.
+constexpr int kFilterChangeTimeoutMs = 30000;
 
 QString media(const char* name) { return QStringLiteral(LUMORA_MEDIA_FIXTURES "/") + name; }
 
@@ -615,26 +618,27 @@ void MediaControlTest::theOverlayDrawsOverThePicture() {
 void MediaControlTest::pictureLevelsApplyAtOnceWithoutMovingThePosition() {
     open("video25.avi");
     control->SetCurrentPosition(40);
-    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kFilterChangeTimeoutMs);
     const int plain = lowerHalfGrey();
     QVERIFY(plain >= 0);
 
     control->SetPicture({100, 50, 50, 50, 3});
-    QTRY_VERIFY_WITH_TIMEOUT(lowerHalfGrey() > plain + 60, kEventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lowerHalfGrey() > plain + 60, kFilterChangeTimeoutMs);
     QCOMPARE(control->CurrentPosition(), 40.0);
     QCOMPARE(control->Picture().PostProcess, 3);
 
     control->SetPicture({});
-    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(lowerHalfGrey() - plain) <= 2, kEventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kFilterChangeTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(lowerHalfGrey() - plain) <= 2, kFilterChangeTimeoutMs);
     control->Play();
-    QTRY_VERIFY_WITH_TIMEOUT(shownFrame() > 45, kEventTimeoutMs);  // it plays on, filtered or not
+    QTRY_VERIFY_WITH_TIMEOUT(shownFrame() > 45,
+                             kFilterChangeTimeoutMs);  // it plays on, filtered or not
 }
 
 void MediaControlTest::levelsSetWithNoFileOpenReachTheNextFile() {
     open("video25.avi");
     control->SetCurrentPosition(40);
-    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kFilterChangeTimeoutMs);
     const int plain = lowerHalfGrey();
     QVERIFY(plain >= 0);
 
@@ -644,15 +648,15 @@ void MediaControlTest::levelsSetWithNoFileOpenReachTheNextFile() {
     open("video25.avi");
     control->SetCurrentPosition(40);
     // So bright that the frame number in the picture may no longer be read (mpv's own equalizer).
-    QTRY_VERIFY_WITH_TIMEOUT(lowerHalfGrey() > plain + 60, kEventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lowerHalfGrey() > plain + 60, kFilterChangeTimeoutMs);
     QCOMPARE(control->CurrentPosition(), 40.0);
 
     control->SetFileName(QString());
     control->SetPicture({});
     open("video25.avi");
     control->SetCurrentPosition(40);
-    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kEventTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(lowerHalfGrey() - plain) <= 2, kEventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(), 40, kFilterChangeTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(lowerHalfGrey() - plain) <= 2, kFilterChangeTimeoutMs);
 }
 
 QTEST_MAIN(MediaControlTest)
