@@ -21,12 +21,6 @@
 namespace lumora {
 namespace {
 
-QLineEdit* Field(const char* name) {
-    auto* field = new QLineEdit;
-    field->setObjectName(QLatin1String(name));
-    return field;
-}
-
 // A row of widgets as one cell of the grid.
 QWidget* Row(std::initializer_list<QWidget*> widgets) {
     auto* row = new QWidget;
@@ -44,22 +38,22 @@ PagesWizardPagePanel::PagesWizardPagePanel(PagesWizardTarget target, TfrmVideo& 
       target_(std::move(target)),
       video_(video),
       picture_(picture),
-      edtPage1_(Field("edtPage1")),
-      edtPage2_(Field("edtPage2")),
-      edtPage15_(Field("edtPage15")),
+      edtPage1_(PagesWizardField("edtPage1")),
+      edtPage2_(PagesWizardField("edtPage2")),
+      edtPage15_(PagesWizardField("edtPage15")),
       cmbPage3_(new QComboBox),
       chkPage4_(new QCheckBox(QStringLiteral("VideoLoop"))),
-      edtPage5_(Field("edtPage5")),
-      edtPage6_(Field("edtPage6")),
-      edtPage7_(Field("edtPage7")),
-      edtPage8_(Field("edtPage8")),
+      edtPage5_(PagesWizardField("edtPage5")),
+      edtPage6_(PagesWizardField("edtPage6")),
+      edtPage7_(PagesWizardField("edtPage7")),
+      edtPage8_(PagesWizardField("edtPage8")),
       chkPage11_(new QCheckBox(QStringLiteral("SelectionAvailable"))),
       chkPage9_(new QCheckBox),
       cmbPage9_(new QComboBox),
-      edtPage10_(Field("edtPage10")),
-      edtPage12_(Field("edtPage12")),
-      edtPage13_(Field("edtPage13")),
-      edtPage14_(Field("edtPage14")),
+      edtPage10_(PagesWizardField("edtPage10")),
+      edtPage12_(PagesWizardField("edtPage12")),
+      edtPage13_(PagesWizardField("edtPage13")),
+      edtPage14_(PagesWizardField("edtPage14")),
       cmbPage16_(new QComboBox) {
     cmbPage3_->setObjectName(QStringLiteral("cmbPage3"));
     cmbPage3_->addItems({QStringLiteral("Video Part"), QStringLiteral("Still Image")});

@@ -20,12 +20,6 @@
 namespace lumora {
 namespace {
 
-QLineEdit* Field(const char* name) {
-    auto* field = new QLineEdit;
-    field->setObjectName(QLatin1String(name));
-    return field;
-}
-
 QPushButton* Button(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
     button->setObjectName(name);
@@ -40,13 +34,13 @@ PagesWizardSelectionPanel::PagesWizardSelectionPanel(PagesWizardTarget target, T
       target_(std::move(target)),
       video_(video),
       picture_(picture),
-      edtSel1_(Field("edtSel1")),
-      edtSel2_(Field("edtSel2")),
-      edtSel3_(Field("edtSel3")),
-      edtSel4_(Field("edtSel4")),
-      edtSel5_(Field("edtSel5")),
+      edtSel1_(PagesWizardField("edtSel1")),
+      edtSel2_(PagesWizardField("edtSel2")),
+      edtSel3_(PagesWizardField("edtSel3")),
+      edtSel4_(PagesWizardField("edtSel4")),
+      edtSel5_(PagesWizardField("edtSel5")),
       cmbSel6_(new QComboBox),
-      edtSel7_(Field("edtSel7")),
+      edtSel7_(PagesWizardField("edtSel7")),
       chkSelectionKeepOpen_(new QCheckBox(QStringLiteral("Keep Wizard open on clicking FINISH"))) {
     cmbSel6_->setObjectName(QStringLiteral("cmbSel6"));
     cmbSel6_->addItems(WizardActionNames());

@@ -52,6 +52,12 @@ QToolButton* PagesWizardHelpButton(QWidget* panel, int entry) {
     return button;
 }
 
+QLineEdit* PagesWizardField(const char* name) {
+    auto* field = new QLineEdit;
+    field->setObjectName(QLatin1String(name));
+    return field;
+}
+
 void MakeChooserField(QLineEdit* field) {
     field->setReadOnly(true);
     field->setStyleSheet(

@@ -28,6 +28,8 @@ void ShowPagesWizardHelp(QWidget* parent, int entry);
 // The small help button of a field: shows the help entry in the wizard help window.
 QToolButton* PagesWizardHelpButton(QWidget* panel, int entry);
 
+// A text field with the object name given.
+QLineEdit* PagesWizardField(const char* name);
 // A read-only field, filled only by its "..." button: yellow text on black.
 void MakeChooserField(QLineEdit* field);
 
