@@ -503,14 +503,15 @@ QImage Panel(Look imageLook, Look shapeLook) {
     return image;
 }
 
-QImage Hatch() {
+// The cover over the advanced keys, on the panel whose keys it hides.
+QImage Hatch(const QImage& dimPanel) {
     const QRect place = PictureAt(Picture::Hatch).Place;
     QImage image(place.size(), QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-place.topLeft());
     // What lies around the cover, so that its rounded corners sit on the face.
-    p.drawImage(QPoint(0, 0), Panel(Look::Dim, Look::Lit));
+    p.drawImage(QPoint(0, 0), dimPanel);
     QLinearGradient g(0, 44, 0, 88);
     g.setColorAt(0, QColor(0x4a, 0x50, 0x5e));
     g.setColorAt(0.5, QColor(0x30, 0x34, 0x3e));
@@ -577,12 +578,17 @@ SkinPictures Draw() {
     s[Picture::NavBarB] = NavBar(false);
     s[Picture::FileEndMarker] = FileEndMarker();
     s[Picture::FileEndMarker2] = s[Picture::FileEndMarker];
-    s[Picture::Hatch] = Hatch();
-    s[Picture::Mask] = Mask();
+    s[Picture::Hatch] = Hatch(dim);
+    s[Picture::Mask] = DefaultSkinMask();
     return s;
 }
 
 }  // namespace
+
+const QImage& DefaultSkinMask() {
+    static const QImage mask = Mask();
+    return mask;
+}
 
 const SkinPictures& DefaultSkin() {
     static const SkinPictures pictures = Draw();

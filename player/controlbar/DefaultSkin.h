@@ -6,6 +6,9 @@
 
 namespace lumora {
 
+// Drawn on first call, once; a call while another thread draws it waits for that.
 const SkinPictures& DefaultSkin();
+// Its transparency mask alone, which is quick to draw.
+const QImage& DefaultSkinMask();
 
 }  // namespace lumora

@@ -36,7 +36,7 @@ TfrmControls::TfrmControls(QWidget* parent) : QWidget(parent, Qt::FramelessWindo
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    UseSkin(DefaultSkin());
+    LoadDefaultSkin();
 }
 
 void TfrmControls::DisplayChanged(const ControlBarDisplay& display) {
@@ -87,22 +87,34 @@ bool TfrmControls::LoadSkin(const QString& folder) {
 }
 
 void TfrmControls::LoadDefaultSkin() {
-    UseSkin(DefaultSkin());
+    skin_ = {};
+    defaultSkinPending_ = true;
     skinPath_.clear();
+    ApplyWindowShape(DefaultSkinMask());
+    update();
+}
+
+const SkinPictures& TfrmControls::Pictures() const {
+    if (defaultSkinPending_) {
+        skin_ = DefaultSkin();
+        defaultSkinPending_ = false;
+    }
+    return skin_;
 }
 
 void TfrmControls::UseSkin(const SkinPictures& pictures) {
     skin_ = pictures;
-    ApplyWindowShape();
+    defaultSkinPending_ = false;
+    ApplyWindowShape(skin_[Picture::Mask]);
     update();
 }
 
-void TfrmControls::ApplyWindowShape() {
+void TfrmControls::ApplyWindowShape(const QImage& skinMask) {
     // The mask cuts the bar where it is white; a mask smaller than the bar leaves the rest, and
     // one that would cut everything away leaves the bar whole rather than gone.
     QImage mask(size(), QImage::Format_RGB32);
     mask.fill(Qt::black);
-    QPainter(&mask).drawImage(0, 0, skin_[Picture::Mask]);
+    QPainter(&mask).drawImage(0, 0, skinMask);
     const QRegion shape = WindowShape(mask);
     if (shape.isEmpty())
         clearMask();
@@ -119,7 +131,7 @@ void TfrmControls::ShowHatch(bool shown) {
 // ---- drawing ------------------------------------------------------------------------------
 
 void TfrmControls::DrawPicture(QPainter& painter, Picture picture, QPoint at) const {
-    painter.drawImage(at, skin_[picture]);
+    painter.drawImage(at, Pictures()[picture]);
 }
 
 void TfrmControls::DrawDisplay(QPainter& painter) const {
@@ -171,9 +183,10 @@ void TfrmControls::DrawDisplay(QPainter& painter) const {
     for (int bar = 1; bar <= std::min(d.VolumeLevel, kVolumeBars); ++bar)
         DrawPicture(painter, VolumeBarPicture(bar), place(VolumeBarPicture(bar)));
     DrawPicture(painter, Picture::NavBarB, kNavBarArea.topLeft());
-    if (d.NavBarFill > 0)
-        painter.drawImage(kNavBarArea.topLeft(), skin_[Picture::NavBar],
-                          QRect(0, 0, d.NavBarFill, skin_[Picture::NavBar].height()));
+    if (d.NavBarFill > 0) {
+        const QImage& bar = Pictures()[Picture::NavBar];
+        painter.drawImage(kNavBarArea.topLeft(), bar, QRect(0, 0, d.NavBarFill, bar.height()));
+    }
     if (d.FileEndMarker1 != kNoMarker)
         DrawPicture(painter, Picture::FileEndMarker, QPoint(d.FileEndMarker1, kFileEndMarkerTop));
     if (d.FileEndMarker2 != kNoMarker)

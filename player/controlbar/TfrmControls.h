@@ -42,10 +42,11 @@ class TfrmControls : public QWidget, public ControlBarView {
     // The skin in folder (with its trailing separator); on failure the error box and the
     // default skin. True when the folder's skin is in use.
     bool LoadSkin(const QString& folder);
+    // The built-in skin. Its pictures are taken when first drawn: drawing them is the longest
+    // part of start-up, and the player has them drawn beside the rest (DefaultSkin waits for
+    // that); the window takes its shape at once.
     void LoadDefaultSkin();
     const QString& SkinPath() const { return skinPath_; }
-    // Rebuilds the window's shape from the skin's transparency mask.
-    void ApplyWindowShape();
 
     // A left click on the middle of the button: what the mouse would do there, shown and run.
     void ClickButton(const HotElement& hot);
@@ -55,7 +56,7 @@ class TfrmControls : public QWidget, public ControlBarView {
     void SetTooltips(bool on) { tooltips_ = on; }
 
     // What a picture element shows now, for checks from outside: the picture drawn at a point.
-    const SkinPictures& Pictures() const { return skin_; }
+    const SkinPictures& Pictures() const;
 
   signals:
     // A button released: its command, run without the overlay-placement guard.
@@ -89,6 +90,8 @@ class TfrmControls : public QWidget, public ControlBarView {
 
   private:
     void UseSkin(const SkinPictures& pictures);
+    // Rebuilds the window's shape from a skin's transparency mask.
+    void ApplyWindowShape(const QImage& skinMask);
     void DrawPicture(QPainter& painter, Picture picture, QPoint at) const;
     void DrawDisplay(QPainter& painter) const;
     void ShowPressed(Picture picture, QPoint at);
@@ -100,7 +103,8 @@ class TfrmControls : public QWidget, public ControlBarView {
     bool closeAllowed_ = false;
     bool tooltips_ = false;
     bool hatchShown_ = false;
-    SkinPictures skin_;
+    mutable SkinPictures skin_;
+    mutable bool defaultSkinPending_ = false;
     QString skinPath_;
     ControlBarDisplay display_;
 

@@ -14,6 +14,7 @@
 #include "platform/system/ScreenSaver.h"
 #include "player/config/PictureLevels.h"
 #include "player/config/TfrmConfig.h"
+#include "player/controlbar/DefaultSkin.h"
 #include "player/controlbar/SkinFiles.h"
 #include "player/controlbar/TfrmControls.h"
 #include "player/dialogs/AudioPopupForms.h"
@@ -53,6 +54,7 @@ constexpr int kMaxNestedDialogs = 8;
 Player::Player(SettingsEnvironment environment, QObject* parent)
     : QObject(parent),
       environment_(std::move(environment)),
+      defaultSkinDrawn_(std::async(std::launch::async, [] { DefaultSkin(); })),
       disc_(std::make_unique<DiscDescription>()),
       frmControls_(std::make_unique<TfrmControls>()),
       frmMovie_(std::make_unique<TfrmMovie>()),

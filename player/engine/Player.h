@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "common/ApplicationTitle.h"
@@ -90,6 +91,10 @@ class Player : public QObject {
     SettingsEnvironment environment_;
     LumoraSettings settings_;
     PlayerSession session_;
+    // The built-in skin takes the longest of start-up to draw (fonts, antialiased panels), so it
+    // is drawn on a thread of its own while the player starts; the control bar takes it when it
+    // first paints, and the control channel answers without waiting for it.
+    std::future<void> defaultSkinDrawn_;
     std::unique_ptr<DiscDescription> disc_;
     StateReport state_;
     // Created once, the control bar first; shown and hidden, never destroyed before exit. The
