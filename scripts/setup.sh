@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config git ccache clang clang-format libclang-rt-14-dev
-  qt6-base-dev qt6-serialport-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-serialport-dev libqt6opengl6-dev libgl-dev libfontconfig-dev
   libmpv-dev libavformat-dev libavutil-dev libjpeg62-turbo-dev libdvdread-dev dvdauthor
   googletest libgtest-dev libbenchmark-dev libinih-dev
   ffmpeg xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri

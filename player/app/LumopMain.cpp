@@ -12,6 +12,9 @@
 #include <QJsonDocument>
 #include <QTimer>
 #include <cstdio>
+#include <future>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/system/ProgramData.h"
 #include "player/app/HandOver.h"
@@ -196,7 +199,11 @@ int main(int argc, char** argv) {
         if (!BecomePlayer(lock, start.Arguments, status)) return status;
     }
 
+    // Reading the font configuration takes a few milliseconds that the first text would wait
+    // for; it is read while the window system connects.
+    std::future<FcBool> fontsRead = std::async(std::launch::async, FcInit);
     QApplication app(argc, argv);
+    fontsRead.wait();
     QApplication::setApplicationName(QString::fromLatin1(lumora::kApplicationTitle));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("OCR A Extended"), QStringLiteral("OCRA"));
