@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     PrintedMessages messages(options.json ? stderr : stdout);
-    auto disc = std::make_unique<lumora::DiscDescription>();
     if (lumora::FindDescriptionFile(options.path).isEmpty()) return kExitNoFile;
+    // The model lives until the process ends: freeing its many strings one by one would take
+    // a good part of the time the reading took.
+    static auto* const disc = new lumora::DiscDescription;
     if (!lumora::LoadDiscDescription(*disc, options.path, messages)) return kExitFailed;
     if (options.fps > 0) lumora::ConvertSubtitlesToFrames(*disc, options.fps);
     if (options.json) {

@@ -21,8 +21,11 @@ bool SubtitleTable::Append(SubtitleCue cue) {
 }
 
 QString DiscFilePath(const DiscDescription& disc, const QString& directory, const QString& name) {
-    return FindExistingPath(ResolveDescriptionFile(name, directory, disc.DescriptionFolder,
-                                                   VolumeRootOf(disc.DescriptionFolder)));
+    // Only a drive path needs the volume, and finding it reads the system's mount table.
+    const QString volumeRoot =
+        IsDrivePath(FromWindowsPath(name)) ? VolumeRootOf(disc.DescriptionFolder) : QString();
+    return FindExistingPath(
+        ResolveDescriptionFile(name, directory, disc.DescriptionFolder, volumeRoot));
 }
 
 // Rebuilt in place: the model is several megabytes, too large for a temporary on the stack.

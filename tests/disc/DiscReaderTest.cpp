@@ -356,6 +356,10 @@ TEST_F(Reader, WindowsRootedPathsStayBelowTheDescription) {
     EXPECT_EQ(disc->MenuAudio, "menu.mp3");
     EXPECT_EQ(disc->Pages[1].PictureFile, folder + "MENU/pic.jpg");
     EXPECT_EQ(DiscFilePath(*disc, QString(), disc->MovieFile[1]), folder + "MOVIE/cd1.avi");
+    // A drive path lies on the volume that holds the description, with or without a leading "\".
+    const QString volume = VolumeRootOf(folder);
+    EXPECT_EQ(DiscFilePath(*disc, QString(), "X:\\MOVIE\\cd1.avi"), volume + "MOVIE/cd1.avi");
+    EXPECT_EQ(DiscFilePath(*disc, folder, "\\X:\\a.avi"), volume + "a.avi");
 }
 
 // The last page and the last selection a description may number are kept like any other.
