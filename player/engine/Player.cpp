@@ -11,6 +11,7 @@
 #include "platform/drives/Drives.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/system/DiscPaths.h"
+#include "platform/system/FreeMemory.h"
 #include "platform/system/ScreenSaver.h"
 #include "player/config/PictureLevels.h"
 #include "player/config/TfrmConfig.h"
@@ -48,6 +49,8 @@ namespace {
 constexpr int kRemoteRetryMs = 20;
 // Dialogs that can stand open over each other at the end.
 constexpr int kMaxNestedDialogs = 8;
+// How often the memory the media threads freed is handed back to the system.
+constexpr int kMemoryReleaseMs = 30000;
 
 }  // namespace
 
@@ -82,6 +85,9 @@ Player::Player(SettingsEnvironment environment, QObject* parent)
     connect(&remoteRetry_, &QTimer::timeout, this, [this] {
         if (remoteQueue_.Drain()) remoteRetry_.start();
     });
+    memoryRelease_.setInterval(kMemoryReleaseMs);
+    connect(&memoryRelease_, &QTimer::timeout, this, [] { ReleaseFreeMemory(); });
+    memoryRelease_.start();
     frmControls_->setWindowTitle(QString::fromLatin1(kApplicationTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         environment_.ScreenWidth = screen->geometry().width();

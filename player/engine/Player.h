@@ -119,6 +119,7 @@ class Player : public QObject {
     SettingsFileNotice settingsNotice_;
     RemoteQueue remoteQueue_;
     QTimer remoteRetry_;
+    QTimer memoryRelease_;
 };
 
 }  // namespace lumora
