@@ -59,7 +59,7 @@ V& FieldIn(const DescriptionField& field, R& record) {
 class DescriptionReader {
   public:
     DescriptionReader(DiscDescription& disc, const QString& folder, const DiscLoadHooks& hooks)
-        : disc_(disc), hooks_(hooks), volumeRoot_(VolumeRootOf(folder)) {
+        : disc_(disc), hooks_(hooks) {
         disc_.DescriptionFolder = folder;
     }
 
@@ -358,17 +358,26 @@ class DescriptionReader {
     // folder read so far in front; without one it stays relative until it is shown, beside the
     // description.
     QString ResolveDirectory(QStringView value) const {
-        return ResolveDescriptionFolder(value.toString(), disc_.DescriptionFolder, volumeRoot_);
+        const QString text = value.toString();
+        return ResolveDescriptionFolder(text, disc_.DescriptionFolder, VolumeRootFor(text));
     }
 
     QString ResolvePicture(QStringView value) const {
-        return ResolveDescriptionFile(value.toString(), disc_.MenuDirectory, QString(),
-                                      volumeRoot_);
+        const QString text = value.toString();
+        return ResolveDescriptionFile(text, disc_.MenuDirectory, QString(), VolumeRootFor(text));
+    }
+
+    // The volume that holds the description, which only a drive path needs; it is found once,
+    // on the first one, since finding it reads the system's mount table.
+    QString VolumeRootFor(const QString& value) const {
+        if (!IsDrivePath(FromWindowsPath(value))) return {};
+        if (volumeRoot_.isEmpty()) volumeRoot_ = VolumeRootOf(disc_.DescriptionFolder);
+        return volumeRoot_;
     }
 
     DiscDescription& disc_;
     const DiscLoadHooks& hooks_;
-    const QString volumeRoot_;
+    mutable QString volumeRoot_;
     DescriptionSection section_ = DescriptionSection::Main;
     bool inSection_ = false;
     int lineNumber_ = 1;
