@@ -6,6 +6,8 @@
 //
 // Only one player runs per user: a second start hands its command line to the running player and
 // ends. --remote talks to the running player and prints its answer.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -13,8 +15,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <future>
-
-#include <fontconfig/fontconfig.h>
 
 #include "platform/system/ProgramData.h"
 #include "player/app/HandOver.h"
