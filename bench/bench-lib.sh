@@ -20,6 +20,18 @@ bench_under_xvfb() {
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
 }
 
+# Makes $scratch, a folder removed when the script ends, after the player whose process id is
+# in $player (if any) is stopped.
+bench_scratch() {
+  scratch=$(mktemp -d)
+  player=""
+  trap bench_end_scratch EXIT
+}
+bench_end_scratch() {
+  [ -n "$player" ] && kill "$player" 2>/dev/null && wait "$player" 2>/dev/null
+  rm -rf "$scratch"
+}
+
 # bench_make_movie FILE SECONDS: a 720x400 MPEG-4 movie with MP3 sound at 25 frames a second.
 bench_make_movie() {
   ffmpeg -v error -y -f lavfi -i "testsrc2=size=720x400:rate=25" \

@@ -52,13 +52,7 @@ if [ "${LUMORA_BENCH_INSIDE:-}" != 1 ]; then
 fi
 bench_under_xvfb "$0" "${arguments[@]}"
 
-scratch=$(mktemp -d)
-player=""
-cleanup() {
-  [ -n "$player" ] && kill "$player" 2>/dev/null && wait "$player" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+bench_scratch
 # A player of its own: settings and control channel apart from any other player of this user.
 export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"

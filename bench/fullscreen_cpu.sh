@@ -26,13 +26,7 @@ bench_install mpv ffmpeg
 [ -x "$lumop" ] || cmake --build build --target lumop
 bench_under_xvfb "$0" "$seconds" "$rounds"
 
-scratch=$(mktemp -d)
-player=""
-cleanup() {
-  [ -n "$player" ] && kill "$player" 2>/dev/null && wait "$player" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+bench_scratch
 
 # The movie outlasts start-up, going fullscreen and the measuring.
 length=$((seconds + 30))
