@@ -18,6 +18,8 @@ bool IsDrivePath(const QString& path) {
     return path.size() >= 2 && path[1] == u':' && path[0].isLetter() && path[0].unicode() < 0x80;
 }
 
+bool NeedsVolumeRoot(const QString& value) { return IsDrivePath(FromWindowsPath(value)); }
+
 bool IsAbsolutePath(const QString& path) { return path.startsWith(u'/') || IsDrivePath(path); }
 
 QString VolumeRootOf(const QString& path) {

@@ -23,6 +23,10 @@ bool IsDrivePath(const QString& path);
 // Absolute: starts with "/" or is a drive path.
 bool IsAbsolutePath(const QString& path);
 
+// True when a description value names a drive path, the one kind that needs the volume root
+// (finding it reads the system's mount table, so it is looked up only then).
+bool NeedsVolumeRoot(const QString& value);
+
 // The mount point of the volume that holds path (an existing file or folder), ending with "/".
 QString VolumeRootOf(const QString& path);
 

@@ -21,9 +21,8 @@ bool SubtitleTable::Append(SubtitleCue cue) {
 }
 
 QString DiscFilePath(const DiscDescription& disc, const QString& directory, const QString& name) {
-    // Only a drive path needs the volume, and finding it reads the system's mount table.
     const QString volumeRoot =
-        IsDrivePath(FromWindowsPath(name)) ? VolumeRootOf(disc.DescriptionFolder) : QString();
+        NeedsVolumeRoot(name) ? VolumeRootOf(disc.DescriptionFolder) : QString();
     return FindExistingPath(
         ResolveDescriptionFile(name, directory, disc.DescriptionFolder, volumeRoot));
 }

@@ -367,10 +367,9 @@ class DescriptionReader {
         return ResolveDescriptionFile(text, disc_.MenuDirectory, QString(), VolumeRootFor(text));
     }
 
-    // The volume that holds the description, which only a drive path needs; it is found once,
-    // on the first one, since finding it reads the system's mount table.
+    // The volume that holds the description, found once, on the first drive path.
     QString VolumeRootFor(const QString& value) const {
-        if (!IsDrivePath(FromWindowsPath(value))) return {};
+        if (!NeedsVolumeRoot(value)) return {};
         if (volumeRoot_.isEmpty()) volumeRoot_ = VolumeRootOf(disc_.DescriptionFolder);
         return volumeRoot_;
     }
