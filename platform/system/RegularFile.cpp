@@ -63,15 +63,15 @@ class Descriptor {
 
 }  // namespace
 
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, QString* error) {
+bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* error) {
     QString reason;
     const Descriptor file(OpenRegular(path, maxBytes, reason));
-    const auto refuse = [&](const QString& why) -> std::optional<QByteArray> {
+    const auto refuse = [&](const QString& why) {
         if (error) *error = why;
-        return std::nullopt;
+        return false;
     };
     if (file.get() < 0) return refuse(reason);
-    QByteArray bytes;
+    bytes.resize(0);
     // Room for the whole file at once, rather than growing (and copying) as it is read.
     struct stat opened {};
     if (::fstat(file.get(), &opened) == 0) bytes.reserve(static_cast<qsizetype>(opened.st_size));
@@ -87,6 +87,12 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, 
         if (bytes.size() + got > maxBytes) return refuse(QStringLiteral("File too large"));
         bytes.append(buffer, static_cast<qsizetype>(got));
     }
+    return true;
+}
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, QString* error) {
+    QByteArray bytes;
+    if (!ReadRegularFile(path, maxBytes, bytes, error)) return std::nullopt;
     return bytes;
 }
 

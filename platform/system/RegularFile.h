@@ -15,6 +15,10 @@ namespace lumora {
 // is no regular file, is larger than maxBytes or cannot be read.
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes,
                                           QString* error = nullptr);
+// The same into bytes, reusing their memory where it is large enough; false where the above
+// gives nullopt.
+bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes,
+                     QString* error = nullptr);
 
 // Opens the regular file at path for reading into file, under the same rules, for a caller that
 // reads it in pieces. False, with the reason in error when given, when it is refused.

@@ -14,25 +14,42 @@ constexpr char16_t kHighControls[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+void DecodeWindows1252(const QByteArray& bytes, QString& text) {
+    text.resize(bytes.size());
     QChar* out = text.data();
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
     }
-    return text;
+}
+
+// Decodes bytes with decoder into text; false when the bytes are not valid in its encoding.
+bool Decode(QStringDecoder decoder, QByteArrayView bytes, QString& text) {
+    text.resize(decoder.requiredSpace(bytes.size()));
+    const QChar* end = decoder.appendToBuffer(text.data(), bytes);
+    text.resize(end - text.constData());
+    return !decoder.hasError();
+}
+
+// Decodes bytes into text, reusing text's memory where it is large enough.
+void DecodeSystemText(const QByteArray& bytes, QString& text) {
+    using Decoder = QStringDecoder;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        Decode(Decoder(Decoder::Utf8, Decoder::Flag::Stateless), QByteArrayView(bytes).sliced(3),
+               text);
+    } else if (QtPrivate::isAscii(QLatin1StringView(bytes))) {
+        Decode(Decoder(Decoder::Latin1), bytes, text);
+    } else if (!Decode(Decoder(Decoder::Utf8, Decoder::Flag::Stateless), bytes, text)) {
+        DecodeWindows1252(bytes, text);
+    }
 }
 
 }  // namespace
 
 QString DecodeSystemText(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-    if (QtPrivate::isAscii(QLatin1StringView(bytes))) return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    return DecodeWindows1252(bytes);
+    QString text;
+    DecodeSystemText(bytes, text);
+    return text;
 }
 
 QByteArray EncodeWindows1252(const QString& text) {
@@ -58,10 +75,10 @@ QStringList SplitTextLines(const QString& text) {
     return lines;
 }
 
-std::optional<QString> ReadTextFile(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxTextFileBytes);
-    if (!bytes) return std::nullopt;
-    return DecodeSystemText(*bytes);
+std::optional<QStringView> TextFileBuffer::Read(const QString& path) {
+    if (!ReadRegularFile(path, kMaxTextFileBytes, bytes_)) return std::nullopt;
+    DecodeSystemText(bytes_, text_);
+    return QStringView(text_);
 }
 
 std::optional<QStringList> ReadTextFileLines(const QString& path) {

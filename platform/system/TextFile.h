@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 namespace lumora {
 
@@ -18,28 +19,48 @@ QByteArray EncodeWindows1252(const QString& text);  // characters outside the co
 // Splits at CR LF, LF or a lone CR. A final line end does not start another line.
 QStringList SplitTextLines(const QString& text);
 
+inline const char16_t* CodeUnits(QStringView text) { return text.utf16(); }
+inline const char* CodeUnits(QLatin1StringView text) { return text.data(); }
+
+// Where the next CR or LF is in units at or after from; n when there is none. Most characters
+// are above CR, so one comparison passes each of them.
+template <typename Unit>
+qsizetype FindLineBreak(const Unit* units, qsizetype from, qsizetype n) {
+    for (qsizetype i = from; i < n; ++i) {
+        const auto c = static_cast<std::make_unsigned_t<Unit>>(units[i]);
+        if (c <= u'\r' && (c == u'\r' || c == u'\n')) return i;
+    }
+    return n;
+}
+
 // Calls lineRead with each line of text (a QStringView or a QLatin1StringView), as parts of text,
 // split as SplitTextLines splits.
 template <typename View, typename F>
 void ForEachTextLine(View text, F&& lineRead) {
-    qsizetype start = 0;
     const qsizetype n = text.size();
-    const auto* chars = text.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (chars[i] != u'\r' && chars[i] != u'\n') continue;
-        lineRead(text.mid(start, i - start));
-        if (chars[i] == u'\r' && i + 1 < n && chars[i + 1] == u'\n') ++i;
-        start = i + 1;
+    const auto* units = CodeUnits(text);
+    for (qsizetype start = 0; start < n;) {
+        const qsizetype end = FindLineBreak(units, start, n);
+        lineRead(text.mid(start, end - start));
+        start = end + (end + 1 < n && units[end] == '\r' && units[end + 1] == '\n' ? 2 : 1);
     }
-    if (start < n) lineRead(text.mid(start));
 }
 
 // The largest text file the system reads: far above the largest description (about 3 MB) or
 // subtitle file of 9999 cues.
 inline constexpr qint64 kMaxTextFileBytes = 64LL * 1024 * 1024;
 
-// Reads and decodes a whole text file, unsplit; nullopt as for ReadTextFileLines.
-std::optional<QString> ReadTextFile(const QString& path);
+// Reads and decodes whole text files, unsplit, one after another into the same memory, so that
+// a reader of many files (a disc's subtitles) does not take fresh memory for each.
+class TextFileBuffer {
+  public:
+    // The text of the file at path, valid until the next Read; nullopt as for ReadTextFileLines.
+    std::optional<QStringView> Read(const QString& path);
+
+  private:
+    QByteArray bytes_;
+    QString text_;
+};
 
 // Reads and decodes a whole text file into its lines; nullopt when it cannot be opened, is no
 // regular file (a device, a FIFO, a folder) or is larger than kMaxTextFileBytes.

@@ -10,6 +10,7 @@
 #include "common/DescriptionNames.h"
 #include "common/MemberPointer.h"
 #include "common/PopupTexts.h"
+#include "common/SharedTextPool.h"
 #include "platform/system/DiscPaths.h"
 #include "platform/system/TextFile.h"
 #include "player/disc/DescriptionLine.h"
@@ -229,7 +230,7 @@ class DescriptionReader {
         switch (key.Form) {
             case DescriptionForm::Text:
             case DescriptionForm::Jump:
-                FieldIn<QString>(f[0], r) = value.toString();
+                FieldIn<QString>(f[0], r) = texts_.Add(value);
                 if (key.Form == DescriptionForm::Jump && &r != static_cast<void*>(&scratchPage_))
                     jumpLines_[static_cast<size_t>(page_)] = lineNumber_;
                 return;
@@ -308,20 +309,20 @@ class DescriptionReader {
             }
             case DescriptionForm::NameParts: {
                 const auto [shortName, longName] = SplitAtFirst(value, u' ');
-                FieldIn<QString>(f[0], r) = shortName.toString();
-                FieldIn<QString>(f[1], r) = longName.toString();
+                FieldIn<QString>(f[0], r) = texts_.Add(shortName);
+                FieldIn<QString>(f[1], r) = texts_.Add(longName);
                 return;
             }
             case DescriptionForm::FrameTitle: {
                 const auto [frame, title] = SplitAtFirst(value, u' ');
                 FieldIn<int>(f[0], r) = ToInt(frame);
-                FieldIn<QString>(f[1], r) = title.toString();
+                FieldIn<QString>(f[1], r) = texts_.Add(title);
                 return;
             }
             case DescriptionForm::FileTitle: {
                 const auto [file, title] = SplitAtFirst(value, u' ');
                 FieldIn<QString>(f[0], r) = FromWindowsPath(file.toString());
-                FieldIn<QString>(f[1], r) = title.toString();
+                FieldIn<QString>(f[1], r) = texts_.Add(title);
                 return;
             }
             case DescriptionForm::CopyFrom:
@@ -376,6 +377,7 @@ class DescriptionReader {
 
     DiscDescription& disc_;
     const DiscLoadHooks& hooks_;
+    SharedTextPool texts_;  // the values kept as written, tens of thousands in a large menu
     mutable QString volumeRoot_;
     DescriptionSection section_ = DescriptionSection::Main;
     bool inSection_ = false;

@@ -17,11 +17,13 @@ const QString kWrongFormat = QStringLiteral("General error (wrong format?)");
 
 constexpr int kCueCapacity = kMaxCueSlots - 1;  // slot 1 is the lead cue
 
-// Reads subtitle file n, found at path, into its table. Returns the line counter of a failure.
-std::optional<int> LoadSubtitleFile(DiscDescription& disc, int n, const QString& path) {
+// Reads subtitle file n, found at path, into its table, through buffer. Returns the line counter
+// of a failure.
+std::optional<int> LoadSubtitleFile(DiscDescription& disc, int n, const QString& path,
+                                    TextFileBuffer& buffer) {
     SubtitleTable& table = disc.Tables[n];
     table.ResetCues();
-    const std::optional<QString> text = ReadTextFile(path);
+    const std::optional<QStringView> text = buffer.Read(path);
     if (!text) return 0;
     const SubtitleLines lines = SubtitleLines::Split(*text);
     if (disc.SubtitleFormat == kFormatUnknown && !lines.isEmpty())
@@ -51,6 +53,7 @@ int DetectSubtitleFormat(QStringView firstLine) {
 void LoadSubtitleFiles(DiscDescription& disc, MessageSink& messages) {
     if (!disc.HasSubtitles) return;
     const int count = std::min(disc.SubtitleCount, kMaxSubtitles);
+    TextFileBuffer buffer;
     for (int n = 1; n <= count; ++n) {
         const QString path = DiscFilePath(disc, disc.SubtitleDirectory, disc.Subtitles[n].FileName);
         // A missing file stops the loading: the subtitles after it stay empty.
@@ -58,7 +61,7 @@ void LoadSubtitleFiles(DiscDescription& disc, MessageSink& messages) {
             ReportSubtitleError(messages, path, kFileNotFound, 0);
             return;
         }
-        if (const auto errorLine = LoadSubtitleFile(disc, n, path))
+        if (const auto errorLine = LoadSubtitleFile(disc, n, path, buffer))
             ReportSubtitleError(messages, path, kWrongFormat, *errorLine);
     }
 }

@@ -70,7 +70,7 @@ SubtitleParse ParseNative(const SubtitleLines& lines, SubtitleDefaults& defaults
         const auto end = second->content.isEmpty() ? std::optional<int>(0)
                                                    : ReadSubtitleInteger(second->content);
         if (!end) return out.Fail(in.Counter());
-        out.Add(*start, *end, line.sliced(second->next).toString());
+        out.Add(*start, *end, line.sliced(second->next));
     }
     return out.Done();
 }
@@ -114,10 +114,10 @@ SubtitleParse ParseSubViewer1(const SubtitleLines& lines, SubtitleDefaults&, int
         const auto text = ReadTextLine(in);
         if (!text) return out.Fail(in.Counter());
         if (*text == end) {
-            out.Add(*start, 0, QString());
+            out.Add(*start, 0, QStringView());
             break;
         }
-        out.Add(*start, 0, text->toString());
+        out.Add(*start, 0, *text);
     }
     return out.Done();
 }
@@ -140,6 +140,7 @@ std::optional<int> ReadSubRipTime(QStringView line, qsizetype at) {
 SubtitleParse ParseSubRip(const SubtitleLines& lines, SubtitleDefaults&, int capacity) {
     SubtitleLineReader in(lines);
     CueCollector out(capacity, lines.size());
+    QString text;  // one buffer for every cue's joined lines
     while (!out.Full()) {
         if (!in.ReadEntryStart()) break;  // the counter, whatever it holds
         const auto timeLine = in.Read();
@@ -148,13 +149,13 @@ SubtitleParse ParseSubRip(const SubtitleLines& lines, SubtitleDefaults&, int cap
         const auto end = ReadSubRipTime(*timeLine, kSubRipEndColumn);
         if (!start || !end) return out.Fail(in.Counter());
         // The text lines joined by "|".
-        QString text;
+        text.resize(0);
         qsizetype lineCount = 0;
         for (auto line = in.Read(); line && !line->isEmpty(); line = in.Read()) {
             if (lineCount++ > 0) text.append(u'|');
             text.append(*line);
         }
-        out.Add(*start, *end, std::move(text), SaturateToInt(lineCount));
+        out.Add(*start, *end, text, SaturateToInt(lineCount));
     }
     return out.Done();
 }
@@ -176,7 +177,8 @@ SubtitleParse ParseSubViewer2(const SubtitleLines& lines, SubtitleDefaults&, int
     SubtitleLineReader in(lines);
     CueCollector out(capacity, lines.size());
     SkipPast(in, u"[SUBTITLE]");
-    in.Read();  // the style line after the header
+    in.Read();     // the style line after the header
+    QString text;  // one buffer for every cue's text, its "[BR]" made "|"
     while (!out.Full()) {
         const auto entry = in.ReadEntryStart();
         if (!entry) break;
@@ -186,11 +188,12 @@ SubtitleParse ParseSubViewer2(const SubtitleLines& lines, SubtitleDefaults&, int
         const auto start = ReadSubViewer2Time(QStringView(timeLine).first(comma));
         const auto end = ReadSubViewer2Time(QStringView(timeLine).sliced(comma + 1));
         if (!start || !end) return out.Fail(in.Counter());
-        const auto text = in.Read();
-        if (!text) return out.Fail(in.Counter());
-        out.Add(*start, *end,
-                text->toString().replace(QStringLiteral("[BR]"), QStringLiteral("|"),
-                                         Qt::CaseInsensitive));
+        const auto textLine = in.Read();
+        if (!textLine) return out.Fail(in.Counter());
+        text.resize(0);
+        text.append(*textLine).replace(QStringLiteral("[BR]"), QStringLiteral("|"),
+                                       Qt::CaseInsensitive);
+        out.Add(*start, *end, text);
         in.Read();  // the separator; the last one may be missing at the end of the file
     }
     return out.Done();
@@ -208,7 +211,7 @@ SubtitleParse ParseTmPlayer(const SubtitleLines& lines, SubtitleDefaults&, int c
         const auto seconds = ReadColumns(*line, 7, 8);
         if (!hours || !minutes || !seconds) continue;
         const auto start = ClockSeconds(*hours, *minutes, *seconds);
-        if (start) out.Add(*start, 0, line->mid(9).toString());
+        if (start) out.Add(*start, 0, line->mid(9));
     }
     return out.Done();
 }

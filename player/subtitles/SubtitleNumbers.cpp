@@ -14,24 +14,28 @@ std::optional<int> FitInt(std::int64_t value) {
     return static_cast<int>(value);
 }
 
-int DigitValue(QChar c, int base) {
+// The base is a template argument: a cue's times are read in base 10 a hundred thousand times
+// for a large disc, and a known base makes the loop a few instructions a digit.
+template <int Base>
+int DigitValue(QChar c) {
     const char16_t u = c.unicode();
-    int digit = base;
+    int digit = Base;
     if (u >= u'0' && u <= u'9') digit = u - u'0';
-    if (u >= u'a' && u <= u'f') digit = u - u'a' + 10;
-    if (u >= u'A' && u <= u'F') digit = u - u'A' + 10;
-    return digit < base ? digit : -1;
+    if (Base > 10 && u >= u'a' && u <= u'f') digit = u - u'a' + 10;
+    if (Base > 10 && u >= u'A' && u <= u'F') digit = u - u'A' + 10;
+    return digit < Base ? digit : -1;
 }
 
 // Digits only, at least one; stops as soon as the value leaves the range of int (with room for
 // the sign), so long runs of digits never overflow.
-std::optional<std::int64_t> ReadDigits(QStringView digits, int base) {
+template <int Base>
+std::optional<std::int64_t> ReadDigits(QStringView digits) {
     if (digits.isEmpty()) return std::nullopt;
     std::int64_t value = 0;
     for (QChar c : digits) {
-        const int digit = DigitValue(c, base);
+        const int digit = DigitValue<Base>(c);
         if (digit < 0) return std::nullopt;
-        value = value * base + digit;
+        value = value * Base + digit;
         if (value > kIntMax + 1) return std::nullopt;
     }
     return value;
@@ -45,14 +49,14 @@ std::optional<int> ReadSubtitleInteger(QStringView text) {
         negative = text.front() == u'-';
         text = text.mid(1);
     }
-    const auto magnitude = ReadDigits(text, 10);
+    const auto magnitude = ReadDigits<10>(text);
     if (!magnitude) return std::nullopt;
     return FitInt(negative ? -*magnitude : *magnitude);
 }
 
 std::optional<int> ReadColourInteger(QStringView text) {
     if (!text.startsWith(u'$')) return ReadSubtitleInteger(text);
-    const auto value = ReadDigits(text.mid(1), 16);
+    const auto value = ReadDigits<16>(text.mid(1));
     if (!value) return std::nullopt;
     return FitInt(*value);
 }

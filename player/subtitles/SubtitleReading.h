@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/SharedTextPool.h"
 #include "player/subtitles/SubtitleFormats.h"
 #include "player/subtitles/SubtitleNumbers.h"
 
@@ -54,17 +55,16 @@ class CueCollector {
 
     bool Full() const { return static_cast<qsizetype>(parse_.Cues.size()) >= capacity_; }
 
-    // lineCount: the number of lines the subtitle shows.
-    void Add(int start, int end, QString text, int lineCount) {
+    // lineCount: the number of lines the subtitle shows. The text is copied.
+    void Add(int start, int end, QStringView text, int lineCount) {
         if (Full()) return;
         parse_.MostLines = std::max(parse_.MostLines, lineCount);
-        parse_.Cues.push_back(SubtitleCue{start, end, std::move(text)});
+        parse_.Cues.push_back(SubtitleCue{start, end, texts_.Add(text)});
     }
 
     // A line count of 1 + the number of "|" in the text.
-    void Add(int start, int end, QString text) {
-        const int lineCount = SaturateToInt(text.count(u'|') + 1);
-        Add(start, end, std::move(text), lineCount);
+    void Add(int start, int end, QStringView text) {
+        Add(start, end, text, SaturateToInt(text.count(u'|') + 1));
     }
 
     SubtitleParse Done() { return std::move(parse_); }
@@ -77,6 +77,7 @@ class CueCollector {
   private:
     qsizetype capacity_;
     SubtitleParse parse_;
+    SharedTextPool texts_;
 };
 
 }  // namespace lumora

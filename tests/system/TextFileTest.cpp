@@ -53,7 +53,7 @@ TEST(TextFile, SplitsAtEveryLineEnd) {
 
 TEST(TextFile, MissingFileIsNullopt) {
     EXPECT_FALSE(ReadTextFileLines(QStringLiteral("/nonexistent/file.txt")).has_value());
-    EXPECT_FALSE(ReadTextFile(QStringLiteral("/nonexistent/file.txt")).has_value());
+    EXPECT_FALSE(TextFileBuffer().Read(QStringLiteral("/nonexistent/file.txt")).has_value());
     EXPECT_FALSE(ReadTextFileByLine(QStringLiteral("/nonexistent/file.txt"),
                                     [](QStringView) { ADD_FAILURE() << "a line of no file"; }));
 }
@@ -74,6 +74,7 @@ TEST(TextFile, ReadsByLineAsDecodedAndSplit) {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("text.ini"));
+    TextFileBuffer buffer;  // read whole, each file after a longer or shorter one
     for (const QByteArray& bytes : cases) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -84,7 +85,7 @@ TEST(TextFile, ReadsByLineAsDecodedAndSplit) {
             ReadTextFileByLine(path, [&](QStringView line) { lines.append(line.toString()); }));
         EXPECT_EQ(lines, SplitTextLines(DecodeSystemText(bytes))) << bytes.toStdString();
         EXPECT_EQ(ReadTextFileLines(path), lines) << bytes.toStdString();
-        EXPECT_EQ(ReadTextFile(path), DecodeSystemText(bytes)) << bytes.toStdString();
+        EXPECT_EQ(buffer.Read(path), DecodeSystemText(bytes)) << bytes.toStdString();
     }
 }
 
