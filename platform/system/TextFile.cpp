@@ -1,6 +1,11 @@
 #include "platform/system/TextFile.h"
 
+#include <QFile>
 #include <QStringDecoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/system/RegularFile.h"
 
@@ -14,7 +19,7 @@ constexpr char16_t kHighControls[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void DecodeWindows1252(const QByteArray& bytes, QString& text) {
+void DecodeWindows1252(QByteArrayView bytes, QString& text) {
     text.resize(bytes.size());
     QChar* out = text.data();
     for (char c : bytes) {
@@ -31,20 +36,73 @@ bool Decode(QStringDecoder decoder, QByteArrayView bytes, QString& text) {
     return !decoder.hasError();
 }
 
-// Decodes bytes into text, reusing text's memory where it is large enough.
-void DecodeSystemText(const QByteArray& bytes, QString& text) {
-    using Decoder = QStringDecoder;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        Decode(Decoder(Decoder::Utf8, Decoder::Flag::Stateless), QByteArrayView(bytes).sliced(3),
-               text);
-    } else if (QtPrivate::isAscii(QLatin1StringView(bytes))) {
-        Decode(Decoder(Decoder::Latin1), bytes, text);
-    } else if (!Decode(Decoder(Decoder::Utf8, Decoder::Flag::Stateless), bytes, text)) {
+using Decoder = QStringDecoder;
+
+// Decodes the bytes of a file that follow its first bytes beyond ASCII's line (or the whole file
+// without a byte-order mark): UTF-8 where they are valid UTF-8, else Windows-1252. A byte-order
+// mark here is a character like any other.
+void DecodeBeyondAscii(QByteArrayView bytes, QString& text) {
+    if (!Decode(Decoder(Decoder::Utf8, Decoder::Flag::Stateless | Decoder::Flag::ConvertInitialBom),
+                bytes, text))
         DecodeWindows1252(bytes, text);
-    }
 }
 
+// Decodes a whole file's bytes into text, reusing text's memory where it is large enough.
+void DecodeSystemText(QByteArrayView bytes, QString& text) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        Decode(Decoder(Decoder::Utf8, Decoder::Flag::Stateless), bytes.sliced(3), text);
+    else if (QtPrivate::isAscii(QLatin1StringView(bytes)))
+        Decode(Decoder(Decoder::Latin1), bytes, text);
+    else
+        DecodeBeyondAscii(bytes, text);
+}
+
+// Whether a character is a CR or an LF.
+template <typename Unit>
+bool IsLineBreak(Unit unit) {
+    return unit == '\r' || unit == '\n';
+}
+
+// How much is read at a time from a file read by line.
+constexpr qsizetype kPieceBytes = 64 * 1024;
+
 }  // namespace
+
+// Texts are scanned for line breaks a vector of characters at a time where the processor has
+// SSE2 (every x86-64), one at a time elsewhere.
+qsizetype FindLineBreak(const char16_t* units, qsizetype from, qsizetype n) {
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+        if (found) return i + __builtin_ctz(static_cast<unsigned>(found)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (IsLineBreak(units[i])) return i;
+    return n;
+}
+
+qsizetype FindLineBreak(const char* units, qsizetype from, qsizetype n) {
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if (found) return i + __builtin_ctz(static_cast<unsigned>(found));
+    }
+#endif
+    for (; i < n; ++i)
+        if (IsLineBreak(units[i])) return i;
+    return n;
+}
 
 QString DecodeSystemText(const QByteArray& bytes) {
     QString text;
@@ -89,19 +147,57 @@ std::optional<QStringList> ReadTextFileLines(const QString& path) {
 }
 
 bool ReadTextFileByLine(const QString& path, const std::function<void(QStringView)>& lineRead) {
-    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxTextFileBytes);
-    if (!bytes) return false;
-    if (!QtPrivate::isAscii(QLatin1StringView(*bytes))) {
-        const QString text = DecodeSystemText(*bytes);
-        ForEachTextLine(QStringView(text), lineRead);
-        return true;
+    QFile file;
+    if (!OpenRegularFile(file, path, kMaxTextFileBytes)) return false;
+    // An ASCII file is the same in every encoding: it is read a piece at a time and handed out
+    // line by line, never held whole. From the first piece with a byte beyond ASCII on, the rest
+    // (from the start of its line) is read whole and decoded as one: the lines handed out before
+    // it read the same whichever encoding it turns out to be.
+    QByteArray pending;  // read and not yet handed out
+    bool handedOut = false;
+    bool ascii = true;
+    QString line;  // one buffer for every ASCII line, refilled in place
+    for (;;) {
+        const qsizetype kept = pending.size();
+        pending.resize(kept + kPieceBytes);
+        const qint64 got = file.read(pending.data() + kept, kPieceBytes);
+        if (got < 0) return false;
+        pending.resize(kept + got);
+        // A file that grows while it is read is held to the same limit.
+        if (file.pos() > kMaxTextFileBytes) return false;
+        const bool end = got == 0;
+        ascii = ascii && QtPrivate::isAscii(QLatin1StringView(pending).sliced(kept));
+        if (!ascii) {
+            if (!end) continue;
+            QString text;
+            if (handedOut)
+                DecodeBeyondAscii(pending, text);
+            else
+                DecodeSystemText(pending, text);
+            ForEachTextLine(QStringView(text), lineRead);
+            return true;
+        }
+        const char* units = pending.constData();
+        const qsizetype n = pending.size();
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype lineBreak = FindLineBreak(units, start, n);
+            const bool lastLine = lineBreak == n;
+            // The last line waits for the end of the file, and so does a CR that may be the first
+            // half of a CR LF split between two pieces.
+            if (!end && (lastLine || (lineBreak == n - 1 && units[lineBreak] == '\r'))) break;
+            if (lastLine && start == n) break;
+            line = QLatin1StringView(units + start, lineBreak - start);
+            lineRead(line);
+            if (lastLine) break;
+            const bool crLf =
+                units[lineBreak] == '\r' && lineBreak + 1 < n && units[lineBreak + 1] == '\n';
+            start = lineBreak + (crLf ? 2 : 1);
+        }
+        if (end) return true;
+        handedOut = handedOut || start > 0;
+        pending.remove(0, start);
     }
-    QString line;  // one buffer for every line, refilled in place
-    ForEachTextLine(QLatin1StringView(*bytes), [&](QLatin1StringView ascii) {
-        line = ascii;
-        lineRead(line);
-    });
-    return true;
 }
 
 }  // namespace lumora

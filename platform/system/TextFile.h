@@ -9,7 +9,6 @@
 #include <QStringView>
 #include <functional>
 #include <optional>
-#include <type_traits>
 
 namespace lumora {
 
@@ -22,16 +21,9 @@ QStringList SplitTextLines(const QString& text);
 inline const char16_t* CodeUnits(QStringView text) { return text.utf16(); }
 inline const char* CodeUnits(QLatin1StringView text) { return text.data(); }
 
-// Where the next CR or LF is in units at or after from; n when there is none. Most characters
-// are above CR, so one comparison passes each of them.
-template <typename Unit>
-qsizetype FindLineBreak(const Unit* units, qsizetype from, qsizetype n) {
-    for (qsizetype i = from; i < n; ++i) {
-        const auto c = static_cast<std::make_unsigned_t<Unit>>(units[i]);
-        if (c <= u'\r' && (c == u'\r' || c == u'\n')) return i;
-    }
-    return n;
-}
+// Where the next CR or LF is in units at or after from; n when there is none.
+qsizetype FindLineBreak(const char16_t* units, qsizetype from, qsizetype n);
+qsizetype FindLineBreak(const char* units, qsizetype from, qsizetype n);
 
 // Calls lineRead with each line of text (a QStringView or a QLatin1StringView), as parts of text,
 // split as SplitTextLines splits.
@@ -67,9 +59,10 @@ class TextFileBuffer {
 std::optional<QStringList> ReadTextFileLines(const QString& path);
 
 // Reads a text file under the same rules and calls lineRead with each of its lines, split and
-// decoded as ReadTextFileLines does, as a view that lasts until the next call. A file of nothing
-// but ASCII (the same in every encoding) is decoded one line at a time, never held decoded as a
-// whole. False, with no call, when the file cannot be read.
+// decoded as ReadTextFileLines does, as a view that lasts until the next call. The lines of ASCII
+// (the same in every encoding) are handed out as they are read; a file is never held whole
+// before its first byte beyond ASCII. False when the file cannot be opened, with no call, or
+// when reading it fails, after the lines read before.
 bool ReadTextFileByLine(const QString& path, const std::function<void(QStringView)>& lineRead);
 
 }  // namespace lumora

@@ -411,7 +411,8 @@ QString FindDescriptionFile(const QString& path) {
 namespace {
 
 // The ID line, then every other line into the model; forEachLine calls its argument with each
-// line of the file in turn, or returns false, having called nothing, when the file is unreadable.
+// line of the file in turn, and returns false when the file cannot be read (a failure part way
+// through is reported at the last line read).
 template <typename ForEachLine>
 bool ReadLines(DiscDescription& disc, const ForEachLine& forEachLine, const QString& folder,
                MessageSink& messages, const DiscLoadHooks& hooks) {

@@ -47,6 +47,11 @@ TEST(TextFile, SplitsAtEveryLineEnd) {
         {u"a\n\rb"_qs, {"a", "", "b"}},
         {u""_qs, {}},
         {u"\r\n"_qs, {""}},
+        // breaks at every place in the vectors of characters scanned at once
+        {u"0123456789abcdef\r\n0123456\r89\n\nxyz0123456789abcdefgh\r"_qs,
+         {"0123456789abcdef", "0123456", "89", "", "xyz0123456789abcdefgh"}},
+        {u"\n0123456789abcde\n0123456789abcdef0123456789abcdef\n"_qs,
+         {"", "0123456789abcde", "0123456789abcdef0123456789abcdef"}},
     };
     for (const Case& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text.toStdString();
 }
@@ -58,9 +63,13 @@ TEST(TextFile, MissingFileIsNullopt) {
                                     [](QStringView) { ADD_FAILURE() << "a line of no file"; }));
 }
 
-// Line by line, an ASCII file decoded one line at a time and any other decoded as a whole, the
-// lines are those of the whole file decoded and split; read whole, it is the file decoded.
+// Line by line, an ASCII file handed out a piece at a time and any other decoded from its first
+// byte beyond ASCII on, the lines are those of the whole file decoded and split; read whole, it is
+// the file decoded. The large cases cross the pieces a file is read in (64 KiB).
 TEST(TextFile, ReadsByLineAsDecodedAndSplit) {
+    const QByteArray piece(64 * 1024 - 1, 'x');  // a line that ends at a piece's last byte
+    QByteArray manyLines;
+    for (int i = 0; i < 20'000; ++i) manyLines += "Line=" + QByteArray::number(i) + "\r\n";
     const QByteArray cases[] = {
         "",
         "\r\n",
@@ -70,6 +79,15 @@ TEST(TextFile, ReadsByLineAsDecodedAndSplit) {
         "Title=Caf\xC3\xA9\nID=x\n",
         "\xEF\xBB\xBF[Lumora Ini File]\r\n[MAIN]",
         "first\r\n\xC3\x28 broken\r\nlast",
+        piece + "\r\nnext",            // CR LF split between two pieces
+        piece + "\rnext\r",            // a lone CR at a piece's end
+        piece + piece + piece + "\n",  // one line over several pieces
+        manyLines,
+        manyLines + "Title=Caf\xC3\xA9\r\nlast",             // UTF-8 after ASCII pieces
+        manyLines + "Title=Caf\xE9\r\nID=\x80",              // Windows-1252 after them
+        manyLines + "\xEF\xBB\xBFmark\r\n\xC3\xA9",          // a byte-order mark mid-file
+        piece + "\n\xEF\xBB\xBFmark",                        // one that starts a piece
+        manyLines.left(70'000) + "Caf\xC3\xA9" + manyLines,  // beyond ASCII within a line
     };
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -83,9 +101,10 @@ TEST(TextFile, ReadsByLineAsDecodedAndSplit) {
         QStringList lines;
         EXPECT_TRUE(
             ReadTextFileByLine(path, [&](QStringView line) { lines.append(line.toString()); }));
-        EXPECT_EQ(lines, SplitTextLines(DecodeSystemText(bytes))) << bytes.toStdString();
-        EXPECT_EQ(ReadTextFileLines(path), lines) << bytes.toStdString();
-        EXPECT_EQ(buffer.Read(path), DecodeSystemText(bytes)) << bytes.toStdString();
+        const std::string name = bytes.left(80).toStdString();
+        EXPECT_EQ(lines, SplitTextLines(DecodeSystemText(bytes))) << name;
+        EXPECT_EQ(ReadTextFileLines(path), lines) << name;
+        EXPECT_EQ(buffer.Read(path), DecodeSystemText(bytes)) << name;
     }
 }
 
