@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace lumora {
 namespace {
@@ -14,6 +15,7 @@ constexpr qsizetype kBlockCharacters = 32 * 1024;
 
 void SharedTextPool::StartBlock(qsizetype capacity) {
     block_ = QString::DataPointer(QTypedArrayData<char16_t>::allocate(capacity), 0);
+    if (!block_.d_ptr()) throw std::bad_alloc();
     capacity_ = capacity;
 }
 
