@@ -253,7 +253,9 @@ void TfrmWizard::WireLists() {
             ShowWizardError(this, QStringLiteral("The start frame must be a whole number!"));
             return std::nullopt;
         }
-        return ChapterEntry(form_.edtChaptersFrame->text(), form_.edtChaptersTitle->text());
+        const QString title = form_.edtChaptersTitle->text();
+        if (!TextsWritable({{"Title", title}})) return std::nullopt;
+        return ChapterEntry(form_.edtChaptersFrame->text(), title);
     });
     WireSplitBack(f.lstChapters, f.edtChaptersFrame, f.edtChaptersTitle);
     WireListButtons(f.lstSpecials, f.specialButtons, [this]() -> std::optional<QString> {
@@ -262,7 +264,9 @@ void TfrmWizard::WireLists() {
             ShowWizardError(this, QStringLiteral("Please choose the special's file!"));
             return std::nullopt;
         }
-        return SpecialEntry(file, form_.edtSpecialsTitle->text());
+        const QString title = form_.edtSpecialsTitle->text();
+        if (!TextsWritable({{"Title", title}})) return std::nullopt;
+        return SpecialEntry(file, title);
     });
     WireSplitBack(f.lstSpecials, f.edtSpecialsFile.Edit, f.edtSpecialsTitle);
     WireListButtons(f.lstLanguages, f.languageButtons, [this]() -> std::optional<QString> {
@@ -273,8 +277,10 @@ void TfrmWizard::WireLists() {
             ShowWizardError(this, QStringLiteral("Please choose the language's file of every CD!"));
             return std::nullopt;
         }
-        return LanguageEntry(multiCd, file1, file2, form_.edtLangShort->text(),
-                             form_.edtLangLong->text());
+        const QString shortName = form_.edtLangShort->text();
+        const QString longName = form_.edtLangLong->text();
+        if (!TextsWritable({{"Short", shortName}, {"Long", longName}})) return std::nullopt;
+        return LanguageEntry(multiCd, file1, file2, shortName, longName);
     });
     WireListButtons(f.lstSubtitles, f.subtitleButtons, [this]() -> std::optional<QString> {
         const QString file = form_.edtSubFile.Edit->text();
@@ -282,11 +288,20 @@ void TfrmWizard::WireLists() {
             ShowWizardError(this, QStringLiteral("Please choose the subtitle file!"));
             return std::nullopt;
         }
-        return SubtitleEntry(file, form_.edtSubShort->text(), form_.edtSubLong->text());
+        const QString shortName = form_.edtSubShort->text();
+        const QString longName = form_.edtSubLong->text();
+        if (!TextsWritable({{"Short", shortName}, {"Long", longName}})) return std::nullopt;
+        return SubtitleEntry(file, shortName, longName);
     });
     connect(f.cmdRemoveAll, &QPushButton::clicked, this, &TfrmWizard::RemoveAllChapters);
     connect(f.cmdImport, &QPushButton::clicked, this, &TfrmWizard::ImportChapters);
     connect(f.cmdAquire, &QPushButton::clicked, this, &TfrmWizard::AquireChapterStart);
+}
+
+bool TfrmWizard::TextsWritable(std::initializer_list<std::pair<const char*, QString>> texts) {
+    const QString problem = TextProblem(texts);
+    if (!problem.isEmpty()) ShowWizardError(this, problem);
+    return problem.isEmpty();
 }
 
 void TfrmWizard::WireChoosers() {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "authoring/wizard/WizardData.h"
 #include "authoring/wizard/WizardPages.h"
@@ -77,6 +79,8 @@ class TfrmWizard : public QWidget {
   private:
     void Wire();
     void WireLists();
+    // Whether texts typed into a list's fields may be written; shows the problem when not.
+    bool TextsWritable(std::initializer_list<std::pair<const char*, QString>> texts);
     void WireChoosers();
     void WirePreviews();
     void ShowHelp(int entry);

@@ -19,6 +19,8 @@ bool FileExists(const WizardData& data, const QString& folder, const QString& fi
 QString CheckMain(const WizardData& data) {
     if (data.Title.isEmpty()) return QStringLiteral("\"Title\" may not be empty!");
     if (data.Id.isEmpty()) return QStringLiteral("\"ID\" may not be empty!");
+    if (QString problem = TextProblem({{"Title", data.Title}, {"ID", data.Id}}); !problem.isEmpty())
+        return problem;
     if (data.Root.isEmpty() || !QFileInfo(data.Root).isDir())
         return QStringLiteral("Root directory not found!");
     return QString();
@@ -51,18 +53,28 @@ QString CheckPage(int page, const WizardData& data) {
         case kMoviePage:
             return CheckMovie(data);
         case kLanguagesPage:
-            return FolderExists(data, data.LanguagesFolder)
-                       ? QString()
-                       : QStringLiteral("Languages Directory not found!");
+            if (!FolderExists(data, data.LanguagesFolder))
+                return QStringLiteral("Languages Directory not found!");
+            return TextProblem({{"Short", data.PrimaryShort}, {"Long", data.PrimaryLong}});
         case kSubtitlesPage:
-            return FolderExists(data, data.SubtitlesFolder)
-                       ? QString()
-                       : QStringLiteral("Subtitles Directory not found!");
+            if (!FolderExists(data, data.SubtitlesFolder))
+                return QStringLiteral("Subtitles Directory not found!");
+            return TextProblem({{"DialogString", data.DialogString}});
         case kMenuPage:
             return CheckMenu(data);
         default:
             return QString();
     }
+}
+
+QString TextProblem(std::initializer_list<std::pair<const char*, QString>> texts) {
+    for (const auto& [label, text] : texts)
+        if (text.contains(u';'))
+            return QStringLiteral(
+                       "\"%1\" may not contain a \";\": it starts a comment in the "
+                       "description!")
+                .arg(QLatin1String(label));
+    return QString();
 }
 
 }  // namespace lumora

@@ -225,6 +225,14 @@ TEST(WizardChecks, NextReportsTheFirstFailedCheckOfItsPage) {
     data.Title = "Film";
     EXPECT_EQ(CheckPage(kMainPage, data), "\"ID\" may not be empty!");
     data.Id = "ID";
+    data.Title = "Film; the cut";
+    EXPECT_EQ(CheckPage(kMainPage, data),
+              "\"Title\" may not contain a \";\": it starts a comment in the description!");
+    data.Title = "Film";
+    data.Id = "ID;2";
+    EXPECT_EQ(CheckPage(kMainPage, data),
+              "\"ID\" may not contain a \";\": it starts a comment in the description!");
+    data.Id = "ID";
     data.Root = dir.filePath("missing");
     EXPECT_EQ(CheckPage(kMainPage, data), "Root directory not found!");
     data.Root = dir.path();
@@ -244,7 +252,18 @@ TEST(WizardChecks, NextReportsTheFirstFailedCheckOfItsPage) {
 
     data.LanguagesFolder = "audio";
     EXPECT_EQ(CheckPage(kLanguagesPage, data), "Languages Directory not found!");
+    data.LanguagesFolder = ".";
+    data.PrimaryLong = "English;";
+    EXPECT_EQ(CheckPage(kLanguagesPage, data),
+              "\"Long\" may not contain a \";\": it starts a comment in the description!");
+    data.PrimaryLong = "English";
+    EXPECT_EQ(CheckPage(kLanguagesPage, data), "");
     data.SubtitlesFolder = ".";
+    data.DialogString = "-;";
+    EXPECT_EQ(CheckPage(kSubtitlesPage, data),
+              "\"DialogString\" may not contain a \";\": it starts a comment in the "
+              "description!");
+    data.DialogString = "-";
     EXPECT_EQ(CheckPage(kSubtitlesPage, data), "");
     data.MenuFolder = "movie";
     EXPECT_EQ(CheckPage(kMenuPage, data), "Menu AVI file not found!");

@@ -284,6 +284,16 @@ class WizardWindowTest : public QObject {
         Click(wizard, "chkAddCD1");
         Click(wizard, "cmdAquire");
         QCOMPARE(Text(wizard, "edtChaptersFrame"), "250");
+        // A title with a ";" would come back cut: it is refused, and the list stays as it was.
+        Type(wizard, "edtChaptersTitle", "CD 2; the rest");
+        {
+            BoxAnswer box(QMessageBox::Ok);
+            Click(wizard, "lstChaptersAdd");
+            QCOMPARE(box.text,
+                     "ERROR: \"Title\" may not contain a \";\": it starts a comment "
+                     "in the description!");
+        }
+        QCOMPARE(Entries(wizard, "lstChapters").size(), 3);
         Type(wizard, "edtChaptersTitle", "The second CD");
         Child<QListWidget>(wizard, "lstChapters")->setCurrentRow(2);
         Click(wizard, "lstChaptersAdd");
