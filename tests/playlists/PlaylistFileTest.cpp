@@ -45,7 +45,7 @@ TEST(PlaylistFile, ReadsCommentsRelativeNamesDrivesAndUrls) {
 TEST(PlaylistFile, ListsOfOtherPlayers) {
     const QString folder = QDir::cleanPath(QStringLiteral(LUMORA_TESTDATA_DIR "/playlists")) + u'/';
     const std::optional<QStringList> mixed = ReadPlaylistFile(folder + "mixed.m3u");
-    ASSERT_TRUE(mixed);
+    ASSERT_TRUE(mixed) << "no playlists of other players in " << folder.toStdString();
     ASSERT_EQ(mixed->size(), 7);
     EXPECT_EQ((*mixed)[0], folder + "Alternative/Band - Song.mp3");
     EXPECT_EQ((*mixed)[1], folder + "Classical/Other Band - New Song.mp3");

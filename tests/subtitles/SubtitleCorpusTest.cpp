@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTest, ::testing::ValuesIn(kCorpus),
 TEST(Corpus, EveryFileReadsSafelyAsAnyFormat) {
     const QStringList dirs = QDir(QStringLiteral(LUMORA_TESTDATA_DIR "/subtitles"))
                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    ASSERT_FALSE(dirs.isEmpty());
+    ASSERT_FALSE(dirs.isEmpty()) << "no subtitle files in " LUMORA_TESTDATA_DIR "/subtitles";
     for (const QString& dir : dirs) {
         for (int format = kFormatUnknown; format <= kFormatTmPlayer; ++format) {
             SCOPED_TRACE(dir.toStdString() + " as " + std::to_string(format));
