@@ -483,8 +483,11 @@ bool TfrmEditor::SaveAs() {
 }
 
 // Closes only when there is nothing to lose: no changes, changes saved, or the author chose not
-// to save them.
+// to save them. The windows the editor owns (its page and selection wizards) close first, each
+// asking about what was entered in it; the editor stays while one of them does.
 void TfrmEditor::closeEvent(QCloseEvent* event) {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible() && !child->close()) return event->ignore();
     if (!modified_) return event->accept();
     const QMessageBox::StandardButton answer = QMessageBox::warning(
         this, filePath_, QStringLiteral("File has changed. Save before quitting?"),

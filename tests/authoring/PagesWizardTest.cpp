@@ -117,7 +117,7 @@ class PagesWizardTest : public QObject {
     }
 
     void cleanup() {
-        editor_->SaveDescription(editor_->filePath());  // nothing to ask on closing
+        if (editor_) editor_->SaveDescription(editor_->filePath());  // nothing to ask on closing
         frame_.reset();
     }
 
@@ -262,6 +262,27 @@ class PagesWizardTest : public QObject {
         QTRY_VERIFY(!closing);
     }
 
+    // Closing the editor closes its unfinished wizard first, asking about it: No keeps both,
+    // Yes closes both.
+    void closingTheEditorAsksItsWizardFirst() {
+        QPointer<QWidget> wizard = StartWizard(editor_, "New PAGE Wizard");
+        QVERIFY(wizard);
+        QWidget* editorWindow = editor_->parentWidget();  // the frame's window of the editor
+        {
+            BoxAnswer no(QMessageBox::No);
+            QVERIFY(!editorWindow->close());
+            QCOMPARE(no.text, QStringLiteral("Really close and abort Wizard?"));
+        }
+        QVERIFY(wizard && wizard->isVisible());
+        QVERIFY(editor_ && editor_->isVisible());
+        {
+            BoxAnswer yes(QMessageBox::Yes);
+            QVERIFY(editorWindow->close());
+        }
+        QTRY_VERIFY(!wizard);
+        QTRY_VERIFY(!editor_);
+    }
+
     // A block goes before the line named, or after the last line whether or not the pane ends
     // with a line break; the pane's lines are read as the wizards count them.
     void blocksGoBeforeTheirLine() {
@@ -373,7 +394,7 @@ class PagesWizardTest : public QObject {
   private:
     QTemporaryDir dir_;
     std::unique_ptr<TfrmParent> frame_;
-    TfrmEditor* editor_ = nullptr;
+    QPointer<TfrmEditor> editor_;
 };
 
 QTEST_MAIN(PagesWizardTest)
