@@ -57,10 +57,34 @@ void DecodeSystemText(QByteArrayView bytes, QString& text) {
         DecodeBeyondAscii(bytes, text);
 }
 
-// Whether a character is a CR or an LF.
+#if defined(__SSE2__)
+// Which of the 16 bytes at units are (part of) a CR or an LF, one bit a byte.
+int LineBreakBits(const char16_t* units) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r')),
+                                          _mm_cmpeq_epi16(v, _mm_set1_epi16('\n'))));
+}
+int LineBreakBits(const char* units) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+}
+#endif
+
+// Texts are scanned for line breaks 16 bytes at a time where the processor has SSE2 (every
+// x86-64), a character at a time elsewhere.
 template <typename Unit>
-bool IsLineBreak(Unit unit) {
-    return unit == '\r' || unit == '\n';
+qsizetype FindLineBreakIn(const Unit* units, qsizetype from, qsizetype n) {
+    qsizetype i = from;
+#if defined(__SSE2__)
+    constexpr qsizetype kLanes = 16 / sizeof(Unit);
+    for (; i + kLanes <= n; i += kLanes)
+        if (const int found = LineBreakBits(units + i))
+            return i + __builtin_ctz(static_cast<unsigned>(found)) / static_cast<int>(sizeof(Unit));
+#endif
+    for (; i < n; ++i)
+        if (units[i] == '\r' || units[i] == '\n') return i;
+    return n;
 }
 
 // How much is read at a time from a file read by line.
@@ -68,40 +92,12 @@ constexpr qsizetype kPieceBytes = 64 * 1024;
 
 }  // namespace
 
-// Texts are scanned for line breaks a vector of characters at a time where the processor has
-// SSE2 (every x86-64), one at a time elsewhere.
 qsizetype FindLineBreak(const char16_t* units, qsizetype from, qsizetype n) {
-    qsizetype i = from;
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi16('\r');
-    const __m128i lf = _mm_set1_epi16('\n');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-        const int found =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
-        if (found) return i + __builtin_ctz(static_cast<unsigned>(found)) / 2;
-    }
-#endif
-    for (; i < n; ++i)
-        if (IsLineBreak(units[i])) return i;
-    return n;
+    return FindLineBreakIn(units, from, n);
 }
 
 qsizetype FindLineBreak(const char* units, qsizetype from, qsizetype n) {
-    qsizetype i = from;
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-        const int found =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-        if (found) return i + __builtin_ctz(static_cast<unsigned>(found));
-    }
-#endif
-    for (; i < n; ++i)
-        if (IsLineBreak(units[i])) return i;
-    return n;
+    return FindLineBreakIn(units, from, n);
 }
 
 QString DecodeSystemText(const QByteArray& bytes) {
