@@ -18,19 +18,15 @@ QByteArray EncodeWindows1252(const QString& text);  // characters outside the co
 // Splits at CR LF, LF or a lone CR. A final line end does not start another line.
 QStringList SplitTextLines(const QString& text);
 
-inline const char16_t* CodeUnits(QStringView text) { return text.utf16(); }
-inline const char* CodeUnits(QLatin1StringView text) { return text.data(); }
-
 // Where the next CR or LF is in units at or after from; n when there is none.
 qsizetype FindLineBreak(const char16_t* units, qsizetype from, qsizetype n);
 qsizetype FindLineBreak(const char* units, qsizetype from, qsizetype n);
 
-// Calls lineRead with each line of text (a QStringView or a QLatin1StringView), as parts of text,
-// split as SplitTextLines splits.
-template <typename View, typename F>
-void ForEachTextLine(View text, F&& lineRead) {
+// Calls lineRead with each line of text, as parts of text, split as SplitTextLines splits.
+template <typename F>
+void ForEachTextLine(QStringView text, F&& lineRead) {
     const qsizetype n = text.size();
-    const auto* units = CodeUnits(text);
+    const char16_t* units = text.utf16();
     for (qsizetype start = 0; start < n;) {
         const qsizetype end = FindLineBreak(units, start, n);
         lineRead(text.mid(start, end - start));
