@@ -41,13 +41,13 @@ class ConfigEndToEndTest : public QObject {
 
         for (const char* key : {"Escape", "Return"}) {
             QCOMPARE(home.run({"--remote", "button", "config"}), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(home.state().value("ConfigDialogOpen").toBool(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(home.state().value("ConfigDialogOpen").toBool(), 30000);
             QCOMPARE(home.state().value("ConfigPage").toString(), QString("Misc"));
             const QString dialog = WindowNamed("Lumora Player Configuration");
             QVERIFY(!dialog.isEmpty());
             Xdotool({"windowactivate", "--sync", dialog});
             Xdotool({"key", "--window", dialog, key});
-            QTRY_VERIFY_WITH_TIMEOUT(!home.state().value("ConfigDialogOpen").toBool(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!home.state().value("ConfigDialogOpen").toBool(), 30000);
             QCOMPARE(Bytes(home.settingsFile()), before);
         }
         // With the hatch shown, the configuration button lies under it, as for the mouse.

@@ -16,10 +16,11 @@ inline QString Xdotool(const QStringList& arguments) {
     return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
 }
 
-// The visible window whose whole title is title, once it is there (empty after 10 s).
+// The visible window whose whole title is title, once it is there (empty after 30 s: a player
+// built with the sanitizers, beside other tests, may take long to show a window it made).
 inline QString WindowNamed(const QString& title) {
     QString id;
-    for (int i = 0; i < 100 && id.isEmpty(); ++i) {
+    for (int i = 0; i < 300 && id.isEmpty(); ++i) {
         id = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
         if (id.isEmpty()) QTest::qWait(100);
     }
